@@ -1,0 +1,126 @@
+// Turns a shape's tables into its Calculate() and its row builders.
+//
+// Calculate(): the flag reset, then every listed entry once, in the listed
+// (ascending) order.  The entries between two Pcalc calls form a stretch:
+// they are computed from the host's tables into locals and stored into the
+// term table just before the next call, so that every entry computed before
+// a call is in the table when the call happens, and every entry after it
+// reads the store afresh.  Within a stretch nothing stored can alias the
+// host's tables, which lets the compiler read each table element once.
+//
+// Row builders: a one-term column is ((±P_c)·X)·B, a two-term column is
+// P_c·(±B1·X1 ± B2·X2); an unwritten column is left alone.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+#include "framework/forms.h"
+#include "framework/plain_complex.h"
+#include "framework/shape.h"
+#include "host/Basic_Func.h"
+
+#define WEXMIR_INLINE inline __attribute__((always_inline))
+
+namespace WEXMIR {
+
+// What Calculate() touches: the object's Pcalc, the store pointer held in
+// its Basic_Func part (read afresh after every call) and its arrays.
+struct CalculateFrame {
+    Basic_Pfunc& host;
+    Basic_Sfuncs* const& store;
+    Complex* terms;
+    const int* flavours;
+    const Complex* couplings;
+    int* row_flags;
+};
+
+template <class Shape, class Num = Plain>
+struct Engine {
+    static constexpr const auto& table = Shape::terms;
+    static constexpr std::size_t count = table.size();
+
+    WEXMIR_INLINE static void calculate(const CalculateFrame& f) {
+        for (int n = 0; n < 32; ++n) f.row_flags[n] = 0;
+        Num local[Shape::size > 0 ? Shape::size : 1];
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (step<I>(f, local), ...);
+        }(std::make_index_sequence<count>{});
+        flush<stretch_begin(count), count>(f, local);
+    }
+
+    template <int n>
+    WEXMIR_INLINE static void row(const Complex* terms, Complex* out) {
+        constexpr shape::Row r = Shape::rows[n];
+        column<r.column[0]>(terms, Shape::P0, out[0]);
+        column<r.column[1]>(terms, Shape::P1, out[1]);
+    }
+
+private:
+    // First position of the stretch that ends at position i (exclusive).
+    static constexpr std::size_t stretch_begin(std::size_t i) {
+        std::size_t begin = 0;
+        for (std::size_t k = 0; k < i; ++k)
+            if (table[k].kind == shape::Kind::propagator) begin = k + 1;
+        return begin;
+    }
+
+    template <std::size_t Begin, std::size_t End>
+    WEXMIR_INLINE static void flush(const CalculateFrame& f, const Num* local) {
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            ((f.terms[table[Begin + I].index] = store(local[table[Begin + I].index])), ...);
+        }(std::make_index_sequence<End - Begin>{});
+    }
+
+    template <std::size_t I>
+    WEXMIR_INLINE static void step(const CalculateFrame& f, Num* local) {
+        constexpr shape::Entry e = table[I];
+        if constexpr (e.kind == shape::Kind::propagator) {
+            flush<stretch_begin(I), I>(f, local);
+            const Complex value = f.host.Pcalc(f.flavours[e.slot], e.momentum);
+            f.terms[e.index] = value;
+            local[e.index] = load<Num>(value);
+        } else {
+            const forms::Inputs<Num> in{f.store, f.couplings};
+            local[e.index] = entry<e>(in, local);
+        }
+    }
+
+    template <shape::Entry e>
+    WEXMIR_INLINE static Num entry(const forms::Inputs<Num>& in, const Num* local) {
+        using shape::Kind;
+        if constexpr (e.kind == Kind::zboson_member) {
+            return forms::z_function<e.z, false>(in);
+        } else if constexpr (e.kind == Kind::photon_member) {
+            return forms::z_function<member_form(e.member), true>(in);
+        } else if constexpr (e.kind == Kind::boson_sum) {
+            return local[e.member] * local[4] + local[e.partner] * local[6];
+        } else {
+            return forms::x_function<e.x>(in);
+        }
+    }
+
+    static constexpr shape::ZForm member_form(int k) {
+        for (const shape::Entry& e : table)
+            if (e.index == k) return e.z;
+        return {};
+    }
+
+    template <shape::Column c>
+    WEXMIR_INLINE static void column(const Complex* terms, int propagator, Complex& out) {
+        if constexpr (c.count == 1) {
+            constexpr shape::Term a = c.term[0];
+            const Num p = load<Num>(terms[propagator]);
+            const Num signed_p = a.sign > 0 ? p : -p;
+            out = store((signed_p * load<Num>(terms[a.x])) * load<Num>(terms[a.boson]));
+        } else if constexpr (c.count == 2) {
+            constexpr shape::Term a = c.term[0], b = c.term[1];
+            const Num first = load<Num>(terms[a.boson]) * load<Num>(terms[a.x]);
+            const Num second = load<Num>(terms[b.boson]) * load<Num>(terms[b.x]);
+            const Num sum = (a.sign > 0 ? first : -first) + (b.sign > 0 ? second : -second);
+            out = store(load<Num>(terms[propagator]) * sum);
+        }
+    }
+};
+
+}  // namespace WEXMIR

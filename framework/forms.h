@@ -1,0 +1,88 @@
+// The term building blocks: Z-function forms (straight ZS and flip ZF, each
+// as a Z-boson member and a photon member) and X-function forms (straight XS
+// and flip XF).  Every vector number and label is a compile-time constant,
+// so each form compiles to its few products and nothing else.
+#pragma once
+
+#include "framework/plain_complex.h"
+#include "framework/shape.h"
+#include "host/Basic_Sfuncs.h"
+
+namespace WEXMIR::forms {
+
+using shape::Table;
+using shape::XForm;
+using shape::ZForm;
+
+// What one entry reads: the host's four spinor tables and the couplings.
+template <class Num>
+struct Inputs {
+    const Basic_Sfuncs* store;
+    const Complex* couplings;
+
+    Num A(int i) const { return load<Num>(store->A[i]); }
+    // B-tilde: table B with element 0 negated.
+    Num Bt(int i) const { return i == 0 ? -load<Num>(store->B[0]) : load<Num>(store->B[i]); }
+    Num C(int i, int j) const { return load<Num>(store->C[i][j]); }
+    Num D(int i, int j) const { return load<Num>(store->D[i][j]); }
+    Num pair(Table t, int i, int j) const { return t == shape::C ? C(i, j) : D(i, j); }
+    Num c(int k) const { return load<Num>(couplings[k]); }
+};
+
+// ZS(x, y; hq, hl): a C element pairing x with muon 3 (hl = 0) or 2 (hl = 1),
+// a D element pairing y with the other muon; the muon index stands first when
+// hq = hl.  Z couplings cq (c1 for hq = 0, c0 for hq = 1) and cl (c3 for
+// hl = 0, c2 for hl = 1); the photon member takes c4·c5 instead.
+template <ZForm f, bool photon, class Num>
+Num straight_z(const Inputs<Num>& in) {
+    constexpr int muon_c = f.hl == 0 ? 3 : 2;
+    constexpr int muon_d = 5 - muon_c;
+    constexpr bool muon_first = f.hq == f.hl;
+    const Num cd = (muon_first ? in.C(muon_c, f.a) : in.C(f.a, muon_c)) *
+                   (muon_first ? in.D(muon_d, f.b) : in.D(f.b, muon_d));
+    const Num couplings = photon ? in.c(4) * in.c(5) : in.c(f.hq == 0 ? 1 : 0) * in.c(f.hl == 0 ? 3 : 2);
+    return -2.0 * (cd * couplings);
+}
+
+// ZF(l, u, w; hl) = k·2·A[l]·cl·(B~[u]·M(w)·c1 − B~[w]·M(u)·c0), k = −1 for
+// hl = 0 and +1 for hl = 1; M(z) pairs z with the muon other than l.  The
+// photon member takes c5 for cl and c4 for both quark couplings.
+template <ZForm f, bool photon, class Num>
+Num flip_z(const Inputs<Num>& in) {
+    constexpr int l = f.a, u = f.b, w = f.c;
+    const auto M = [&in](int z) {
+        if (l == 2) return f.hl == 0 ? in.C(z, 3) : in.D(z, 3);
+        return f.hl == 0 ? in.D(2, z) : in.C(2, z);
+    };
+    const Num cl = photon ? in.c(5) : in.c(f.hl == 0 ? 3 : 2);
+    const Num c_u = photon ? in.c(4) : in.c(1);
+    const Num c_w = photon ? in.c(4) : in.c(0);
+    const Num bracket = in.Bt(u) * M(w) * c_u - in.Bt(w) * M(u) * c_w;
+    return (f.hl == 0 ? -2.0 : 2.0) * (in.A(l) * cl * bracket);
+}
+
+template <ZForm f, bool photon, class Num>
+Num z_function(const Inputs<Num>& in) {
+    if constexpr (f.flip)
+        return flip_z<f, photon>(in);
+    else
+        return straight_z<f, photon>(in);
+}
+
+// XS(p, v, r; F) = c6·(A[p]·A[r]·B[v]² + A[v]²·B~[p]·B~[r] + F[p][v]·G[v][r]),
+// G the pair table other than F.  With p = r it is a diagonal X entry.
+// XF(p, v, r; M) = c6·A[v]·(B~[p]·M[v][r] + B~[r]·M[p][v]).
+template <XForm f, class Num>
+Num x_function(const Inputs<Num>& in) {
+    constexpr int p = f.p, v = f.v, r = f.r;
+    if constexpr (f.flip) {
+        return in.c(6) * (in.A(v) * (in.Bt(p) * in.pair(f.table, v, r) + in.Bt(r) * in.pair(f.table, p, v)));
+    } else {
+        constexpr Table G = f.table == shape::C ? shape::D : shape::C;
+        const Num bv = in.Bt(v), av = in.A(v);
+        return in.c(6) * (in.A(p) * in.A(r) * (bv * bv) + (av * av) * in.Bt(p) * in.Bt(r) +
+                          in.pair(f.table, p, v) * in.pair(G, v, r));
+    }
+}
+
+}  // namespace WEXMIR::forms

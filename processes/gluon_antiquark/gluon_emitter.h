@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/shape.h"
+
+namespace WEXMIR::shapes::gluon_antiquark {
+using namespace WEXMIR::shape;
+
+struct GluonEmitter {
+    static constexpr int size = 95;
+    static constexpr int P0 = 19, P1 = 31;
+    static constexpr Entries<0> terms{};
+    static constexpr Rows rows = helicity_rows({row(0, unwritten, unwritten)});
+};
+
+}  // namespace WEXMIR::shapes::gluon_antiquark

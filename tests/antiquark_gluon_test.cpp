@@ -1,0 +1,495 @@
+// q̄ g → μ⁻ μ⁺ q̄: the plain shape (plain classes and their __E0/__E4 copies)
+// and the gluon-emitter variant (__E1).  Entries and rows are compared with
+// values written out here by hand, independently of the library's forms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/support.h"
+
+namespace {
+
+using namespace wexmir::test;
+
+const std::vector<std::string> plain_classes = {
+    "V2_3__db__G__mum__mup__db",     "V2_3__db__G__mum__mup__db__E0", "V2_3__db__G__mum__mup__db__E4",
+    "V2_3__ub__G__mum__mup__ub",     "V2_3__ub__G__mum__mup__ub__E0", "V2_3__ub__G__mum__mup__ub__E4",
+};
+const std::vector<std::string> emitter_classes = {
+    "V2_3__db__G__mum__mup__db__E1",
+    "V2_3__ub__G__mum__mup__ub__E1",
+};
+
+int quark_code(const std::string& name) { return name.find("__ub__") != std::string::npos ? 2 : 1; }
+
+bool empty_row(int n) { return ((n >> 2) & 1) != ((n >> 3) & 1); }
+
+std::vector<int> non_empty_rows() {
+    std::vector<int> rows;
+    for (int n = 0; n < 32; ++n)
+        if (!empty_row(n)) rows.push_back(n);
+    return rows;
+}
+
+// |got − want| within 1e-12 of the larger of |want| and 1.
+::testing::AssertionResult close(Complex got, Complex want) {
+    const double tolerance = 1e-12 * std::max(1.0, std::abs(want));
+    if (std::abs(got - want) <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << got << ", want " << want;
+}
+
+// A phase-space point: random spinor tables, couplings and Pcalc answers.
+struct Point {
+    Basic_Sfuncs store;
+    std::vector<Complex> couplings;
+    std::vector<Complex> answers;  // PZ, PA, P0, P1 in call order
+    PcalcLog log;
+
+    explicit Point(unsigned seed) : couplings(random_couplings(seed)) {
+        fill_random(store, seed);
+        const std::vector<Complex> more = random_couplings(seed + 1000);
+        answers.assign(more.begin(), more.begin() + 4);
+        record_and_answer(store, log, answers);
+    }
+
+    // Every table element, coupling and Pcalc answer equal to 1.
+    Point() : couplings(8, Complex(1, 0)), answers(4, Complex(1, 0)) {
+        fill_constant(store, Complex(1, 0));
+        record_and_answer(store, log, answers);
+    }
+
+    Complex A(int i) const { return store.A[i]; }
+    Complex B(int i) const { return store.B[i]; }
+    Complex C(int i, int j) const { return store.C[i][j]; }
+    Complex D(int i, int j) const { return store.D[i][j]; }
+    Complex c(int k) const { return couplings[k]; }
+    Complex Bt(int i) const { return i == 0 ? -B(0) : B(i); }
+    Complex pair(char table, int i, int j) const { return table == 'C' ? C(i, j) : D(i, j); }
+
+    // The X forms, for the row terms that the two shapes do not share.
+    Complex xs(int p, int v, int r, char F) const {
+        const char G = F == 'C' ? 'D' : 'C';
+        return c(6) * (A(p) * A(r) * B(v) * B(v) + A(v) * A(v) * Bt(p) * Bt(r) + pair(F, p, v) * pair(G, v, r));
+    }
+    Complex xf(int p, int v, int r, char M) const {
+        return c(6) * A(v) * (Bt(p) * pair(M, v, r) + Bt(r) * pair(M, p, v));
+    }
+};
+
+// An object of the class with the point's couplings, after one Calculate().
+std::unique_ptr<Values> calculated(const std::string& name, Point& point) {
+    auto object = make_unique(name, &point.store);
+    if (!object) return nullptr;
+    object->SetCouplFlav(point.couplings);
+    point.log.calls.clear();
+    object->Calculate();
+    return object;
+}
+
+using Formula = std::function<Complex(const Point&)>;
+struct EntryCase {
+    int entry;
+    Formula value;
+};
+
+// Written out as the tables state them, B~[0] = −B[0] folded in.
+const std::vector<EntryCase> plain_examples = {
+    {3, [](const Point& s) { return -2.0 * s.C(3, 4) * s.D(2, 0) * s.c(1) * s.c(3); }},
+    {5, [](const Point& s) { return -2.0 * s.C(3, 4) * s.D(2, 0) * s.c(4) * s.c(5); }},
+    {7, [](const Point& s) {
+         return -2.0 * s.C(3, 4) * s.D(2, 0) * s.c(1) * s.c(3) * s.answers[0] +
+                -2.0 * s.C(3, 4) * s.D(2, 0) * s.c(4) * s.c(5) * s.answers[1];
+     }},
+    {10, [](const Point& s) {
+         return -2.0 * s.A(3) * s.B(4) * s.D(2, 0) * s.c(1) * s.c(3) -
+                2.0 * s.A(3) * s.B(0) * s.D(2, 4) * s.c(0) * s.c(3);
+     }},
+    {11, [](const Point& s) {
+         return -2.0 * s.A(3) * s.B(4) * s.D(2, 0) * s.c(4) * s.c(5) -
+                2.0 * s.A(3) * s.B(0) * s.D(2, 4) * s.c(4) * s.c(5);
+     }},
+    {17, [](const Point& s) {
+         return s.c(6) * (s.A(1) * s.A(4) * s.B(8) * s.B(8) + s.A(8) * s.A(8) * s.B(1) * s.B(4) +
+                          s.D(1, 8) * s.C(8, 4));
+     }},
+    {32, [](const Point& s) {
+         return s.c(6) * s.A(8) * s.B(1) * s.D(0, 8) - s.c(6) * s.A(8) * s.B(0) * s.D(8, 1);
+     }},
+    {4, [](const Point& s) { return s.answers[0]; }},
+    {6, [](const Point& s) { return s.answers[1]; }},
+    {22, [](const Point& s) { return s.answers[2]; }},
+    {33, [](const Point& s) { return s.answers[3]; }},
+};
+
+const std::vector<EntryCase> emitter_examples = {
+    {10, plain_examples[3].value},
+    {11, plain_examples[4].value},
+    {12, [](const Point& s) {
+         return plain_examples[3].value(s) * s.answers[0] + plain_examples[4].value(s) * s.answers[1];
+     }},
+    {25, [](const Point& s) {
+         return 2.0 * s.A(2) * s.B(0) * s.C(4, 3) * s.c(1) * s.c(3) +
+                2.0 * s.A(2) * s.B(4) * s.C(0, 3) * s.c(0) * s.c(3);
+     }},
+    {8, [](const Point& s) {
+         return s.c(6) * (s.A(4) * s.A(4) * s.B(8) * s.B(8) + s.A(8) * s.A(8) * s.B(4) * s.B(4) +
+                          s.D(4, 8) * s.C(8, 4));
+     }},
+    {32, [](const Point& s) {
+         return s.c(6) * (s.A(0) * s.A(1) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(1) +
+                          s.D(0, 8) * s.C(8, 1));
+     }},
+    {48, [](const Point& s) {
+         return s.c(6) * (s.A(0) * s.A(1) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(1) +
+                          s.C(0, 8) * s.D(8, 1));
+     }},
+    {33, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.D(0, 8) - s.B(0) * s.D(8, 1)); }},
+    {47, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.C(0, 8) - s.B(0) * s.C(8, 1)); }},
+    {4, [](const Point& s) { return s.answers[0]; }},
+    {6, [](const Point& s) { return s.answers[1]; }},
+    {22, [](const Point& s) { return s.answers[2]; }},
+    {34, [](const Point& s) { return s.answers[3]; }},
+};
+
+struct ShapeCase {
+    const char* shape;
+    const std::vector<std::string>* classes;
+    const std::vector<EntryCase>* examples;
+};
+const ShapeCase shape_cases[] = {
+    {"plain", &plain_classes, &plain_examples},
+    {"gluon emitter", &emitter_classes, &emitter_examples},
+};
+
+TEST(AntiquarkGluon, WorkedExampleEntriesAndPcalcCalls) {
+    for (const ShapeCase& shape : shape_cases) {
+        for (const std::string& name : *shape.classes) {
+            for (unsigned seed : {11u, 12u, 13u}) {
+                SCOPED_TRACE(name + " seed " + std::to_string(seed));
+                Point point(seed);
+                auto object = calculated(name, point);
+                ASSERT_TRUE(object) << "no factory";
+                const int q = quark_code(name);
+                const std::vector<std::pair<int, int>> calls = {{23, 5}, {22, 5}, {q, 6}, {q, 7}};
+                EXPECT_EQ(point.log.calls, calls);
+                ObjectView view(object.get());
+                for (const EntryCase& c : *shape.examples) {
+                    SCOPED_TRACE("T" + std::to_string(c.entry));
+                    EXPECT_TRUE(close(view.terms[c.entry], c.value(point)));
+                }
+            }
+        }
+    }
+}
+
+// ------------------------------------------------- every input equal to 1
+
+// Entries in groups with the value each holds when every table element,
+// coupling and Pcalc answer is 1; every other entry is never written and 0.
+struct Valued {
+    double value;
+    std::vector<int> entries;
+};
+
+// A Z-function pair (member, photon member, boson sum) per starting entry.
+std::vector<int> pairs(std::initializer_list<int> members) {
+    std::vector<int> out;
+    for (int z : members)
+        for (int k : {z, z + 1, z + 2}) out.push_back(z == 3 ? (k == 3 ? 3 : k == 4 ? 5 : 7) : k);
+    return out;
+}
+
+std::vector<Valued> member_values(std::vector<int> straight, std::vector<int> minus, std::vector<int> plus) {
+    std::vector<Valued> out;
+    auto add = [&](const std::vector<int>& triples, double member, double sum) {
+        Valued m{member, {}}, s{sum, {}};
+        for (std::size_t i = 0; i < triples.size(); ++i) (i % 3 == 2 ? s : m).entries.push_back(triples[i]);
+        out.push_back(m);
+        out.push_back(s);
+    };
+    add(straight, -2, -4);  // straight forms
+    add(minus, -4, -8);     // flip forms whose bracket is B~[u] − B~[w] with u = 0 … and k = ±1 giving −4
+    add(plus, 4, 8);
+    return out;
+}
+
+struct OnesCase {
+    const char* shape;
+    const std::string name;
+    int size;
+    std::vector<Valued> values;
+};
+
+std::vector<OnesCase> ones_cases() {
+    std::vector<OnesCase> cases;
+    {
+        // ZF(3,4,0;0), ZF(3,1,0;0), ZF(3,0,4;1), ZF(3,0,1;1): −4;
+        // ZF(2,0,4;0), ZF(2,0,1;0), ZF(2,4,0;1), ZF(2,1,0;1): +4.
+        auto v = member_values(pairs({3, 14, 29, 35, 43, 51, 57, 66, 69, 75, 79, 83}),
+                               pairs({10, 19, 63, 72}), pairs({25, 39, 54, 60}));
+        v.push_back({1, {4, 6, 22, 33}});
+        v.push_back({3, {8, 17, 47, 82, 23, 48}});  // no vector 0, or diagonal on vector 0
+        v.push_back({1, {46, 49}});                 // straight with vector 0
+        v.push_back({0, {32, 50}});                 // flip
+        cases.push_back({"plain", plain_classes[0], 86, v});
+    }
+    {
+        auto v = member_values(pairs({3, 14, 29, 36, 44, 56, 62, 71, 74, 80, 85, 89}),
+                               pairs({10, 19, 68, 77}), pairs({25, 40, 59, 65}));
+        v.push_back({1, {4, 6, 22, 34}});
+        v.push_back({3, {8, 17, 49, 50, 83, 88}});
+        v.push_back({1, {32, 48, 52, 55}});
+        v.push_back({0, {33, 47, 53, 54}});
+        cases.push_back({"gluon emitter", emitter_classes[1], 92, v});
+    }
+    return cases;
+}
+
+TEST(AntiquarkGluon, EveryInputOneGivesTheStatedEntries) {
+    for (const OnesCase& c : ones_cases()) {
+        SCOPED_TRACE(c.name);
+        Point point;
+        auto object = calculated(c.name, point);
+        ASSERT_TRUE(object) << "no factory";
+        std::vector<Complex> want(c.size, Complex(0, 0));
+        std::set<int> named;
+        for (const Valued& group : c.values)
+            for (int k : group.entries) {
+                EXPECT_TRUE(named.insert(k).second) << "T" << k << " listed twice";
+                want[k] = Complex(group.value, 0);
+            }
+        EXPECT_EQ(named.size(), c.size == 86 ? 74u : 78u);
+        ObjectView view(object.get());
+        for (int k = 0; k < c.size; ++k) EXPECT_EQ(view.terms[k], want[k]) << "T" << k;
+    }
+}
+
+// ------------------------------------------------- negating B[0]
+
+// Straight Z forms and diagonal X entries do not see the sign of B[0]; the
+// flip Z forms, their boson sums and the X entries on vector 0 off the
+// diagonal do.
+TEST(AntiquarkGluon, NegatingB0ChangesExactlyTheEntriesThatHoldIt) {
+    struct Case {
+        std::string name;
+        int size;
+        std::set<int> changed;
+    };
+    const Case cases[] = {
+        {plain_classes[3], 86,
+         {10, 11, 12, 19, 20, 21, 25, 26, 27, 39, 40, 41, 54, 55, 56, 60, 61, 62, 63, 64, 65, 72, 73, 74,  //
+          32, 46, 49, 50}},
+        {emitter_classes[0], 92,
+         {10, 11, 12, 19, 20, 21, 25, 26, 27, 40, 41, 42, 59, 60, 61, 65, 66, 67, 68, 69, 70, 77, 78, 79,  //
+          32, 33, 47, 48, 52, 53, 54, 55}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Point point(21);
+        auto object = calculated(c.name, point);
+        ASSERT_TRUE(object) << "no factory";
+        ObjectView view(object.get());
+        const std::vector<Complex> before(view.terms, view.terms + c.size);
+        point.store.B[0] = -point.store.B[0];
+        point.log.calls.clear();
+        object->Calculate();
+        for (int k = 0; k < c.size; ++k) {
+            if (c.changed.count(k))
+                EXPECT_NE(view.terms[k], before[k]) << "T" << k;
+            else
+                EXPECT_EQ(view.terms[k], before[k]) << "T" << k;
+        }
+    }
+}
+
+// ------------------------------------------------- rows
+
+// Puts a value into every term entry and clears the row flags, so that the
+// next Evaluate of each row builds it from these entries.
+std::vector<Complex> set_table(Values& object, int size, const std::function<Complex(int)>& value) {
+    ObjectView view(&object);
+    std::vector<Complex> table(size);
+    for (int k = 0; k < size; ++k) view.terms[k] = table[k] = value(k);
+    for (int n = 0; n < 32; ++n) view.row_flags[n] = 0;
+    return table;
+}
+
+// Row n of the plain shape from the helicity labels: column 0 has quark leg 4,
+// column 1 quark leg 0.  hl = h2, v = 8 + h1; both columns' leg terms share
+// one boson sum; column 0 has a gluon term only when h1 = h4, column 1's one
+// term is the leg term when h1 = h4 and a gluon term otherwise.
+std::array<Complex, 2> plain_row(int n, const std::vector<Complex>& T) {
+    const int h0 = n & 1, h1 = (n >> 1) & 1, hl = (n >> 2) & 1, h4 = (n >> 4) & 1;
+    // boson sums [h0][h4][hl]
+    static const int leg[2][2][2] = {{{7, 53}, {12, 56}}, {{27, 65}, {37, 71}}};
+    static const int gluon0[2][2][2] = {{{16, 59}, {21, 62}}, {{41, 74}, {45, 77}}};
+    static const int gluon1[2][2] = {{31, 68}, {81, 85}};  // [h4][hl]
+    // X entries: leg terms [h1]; gluon term of column 0 [h4] (then h1 = h4);
+    // gluon term of column 1 [h0][h4] (then h1 = 1 − h4)
+    static const int leg0_x[2] = {8, 47}, leg1_x[2] = {23, 48};
+    static const int gluon0_x[2] = {17, 82};
+    static const int gluon1_x[2][2] = {{49, 32}, {50, 46}};
+    const Complex S = T[leg[h0][h4][hl]];
+    Complex column0 = -S * T[leg0_x[h1]];
+    Complex column1;
+    if (h1 == h4) {
+        column0 += T[gluon0[h0][h4][hl]] * T[gluon0_x[h4]];
+        column1 = -S * T[leg1_x[h1]];
+    } else {
+        column1 = -T[gluon1[h4][hl]] * T[gluon1_x[h0][h4]];
+    }
+    return {T[22] * column0, T[33] * column1};
+}
+
+// Row n of the gluon-emitter variant: column 0 a leg term (−) and a gluon
+// term (+), column 1 one gluon term (−), in every non-empty row.
+std::array<Complex, 2> emitter_row(int n, const std::vector<Complex>& T) {
+    const int h0 = n & 1, h1 = (n >> 1) & 1, hl = (n >> 2) & 1, h4 = (n >> 4) & 1;
+    static const int leg[2][2][2] = {{{7, 58}, {12, 61}}, {{27, 70}, {38, 76}}};      // [h0][h4][hl]
+    static const int gluon0[2][2][2] = {{{16, 64}, {21, 67}}, {{42, 79}, {46, 82}}};  // [h0][h4][hl]
+    static const int gluon1[2][2] = {{31, 73}, {87, 91}};                             // [h4][hl]
+    static const int leg_x[2] = {8, 49};                                              // [h1]
+    static const int gluon0_x[2][2] = {{17, 50}, {83, 88}};                           // [h4][h1]
+    static const int gluon1_x[2][2][2] = {{{32, 52}, {33, 53}}, {{47, 54}, {48, 55}}};  // [h0][h4][h1]
+    const Complex column0 = -T[leg[h0][h4][hl]] * T[leg_x[h1]] + T[gluon0[h0][h4][hl]] * T[gluon0_x[h4][h1]];
+    const Complex column1 = -T[gluon1[h4][hl]] * T[gluon1_x[h0][h4][h1]];
+    return {T[22] * column0, T[34] * column1};
+}
+
+struct RowShape {
+    const char* shape;
+    const std::vector<std::string>* classes;
+    int size;
+    std::function<std::array<Complex, 2>(int, const std::vector<Complex>&)> row;
+};
+const RowShape row_shapes[] = {
+    {"plain", &plain_classes, 86, plain_row},
+    {"gluon emitter", &emitter_classes, 92, emitter_row},
+};
+
+TEST(AntiquarkGluon, RowsFollowTheHelicityLabels) {
+    for (const RowShape& shape : row_shapes) {
+        for (const std::string& name : *shape.classes) {
+            SCOPED_TRACE(name);
+            Point point(31);
+            auto object = calculated(name, point);
+            ASSERT_TRUE(object) << "no factory";
+            std::mt19937 rng(7);
+            std::uniform_real_distribution<double> part(-2, 2);
+            const auto table = set_table(*object, shape.size, [&](int) { return Complex(part(rng), part(rng)); });
+            for (int n = 0; n < 32; ++n) {
+                SCOPED_TRACE("row " + std::to_string(n));
+                const std::array<Complex, 2> want =
+                    empty_row(n) ? std::array<Complex, 2>{} : shape.row(n, table);
+                EXPECT_TRUE(close(object->Evaluate(0, n), want[0]));
+                EXPECT_TRUE(close(object->Evaluate(1, n), want[1]));
+            }
+        }
+    }
+}
+
+// Every term entry 1: a column reads −1 where it holds one term and 0 where
+// its two terms cancel; a zero table gives zero rows.
+TEST(AntiquarkGluon, RowsOfConstantTables) {
+    const std::set<int> plain_column0_zero = {0, 1, 12, 13, 18, 19, 30, 31};
+    struct Case {
+        std::string name;
+        int size;
+        Complex entry;
+        std::function<Complex(int n, int m)> want;
+    };
+    const Case cases[] = {
+        {plain_classes[0], 86, 1.0,
+         [&](int n, int m) { return m == 0 && plain_column0_zero.count(n) ? Complex(0) : Complex(-1); }},
+        {emitter_classes[0], 92, 1.0, [](int, int m) { return m == 0 ? Complex(0) : Complex(-1); }},
+        {plain_classes[3], 86, 0.0, [](int, int) { return Complex(0); }},
+        {emitter_classes[1], 92, 0.0, [](int, int) { return Complex(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " entries " + std::to_string(c.entry.real()));
+        Point point(41);
+        auto object = calculated(c.name, point);
+        ASSERT_TRUE(object) << "no factory";
+        set_table(*object, c.size, [&](int) { return c.entry; });
+        for (int n = 0; n < 32; ++n)
+            for (int m = 0; m < 2; ++m)
+                EXPECT_EQ(object->Evaluate(m, n), empty_row(n) ? Complex(0) : c.want(n, m))
+                    << "row " << n << " column " << m;
+    }
+}
+
+// ------------------------------------------------- variant against plain
+
+// At one point, a gluon-emitter column equals the plain column plus P_c times
+// the terms the variant adds, less the plain term it drops.  Where h1 = h4 the
+// variant replaces column 1's leg term on XS(0, v, 0; D) by a gluon term on
+// the triple (0, v, 1); where h1 ≠ h4 it adds a gluon term on (1, v, 4) to
+// column 0.  Boson sums are named by their plain entry numbers.
+TEST(AntiquarkGluon, GluonEmitterDiffersFromPlainByTheMovedGluonTerms) {
+    using X = std::function<Complex(const Point&)>;
+    auto xs = [](int p, int v, int r, char F) -> X { return [=](const Point& s) { return s.xs(p, v, r, F); }; };
+    auto xf = [](int p, int v, int r, char M) -> X { return [=](const Point& s) { return s.xf(p, v, r, M); }; };
+    struct Term {
+        int sign, boson;
+        X x;
+    };
+    struct Case {
+        int row, column;
+        Term dropped;  // boson 0: nothing dropped
+        Term added;
+    };
+    const Case cases[] = {
+        {0, 1, {-1, 7, xs(0, 8, 0, 'D')}, {-1, 31, xs(0, 8, 1, 'D')}},
+        {1, 1, {-1, 27, xs(0, 8, 0, 'D')}, {-1, 31, xf(0, 8, 1, 'C')}},
+        {12, 1, {-1, 53, xs(0, 8, 0, 'D')}, {-1, 68, xs(0, 8, 1, 'D')}},
+        {13, 1, {-1, 65, xs(0, 8, 0, 'D')}, {-1, 68, xf(0, 8, 1, 'C')}},
+        {18, 1, {-1, 12, xs(0, 9, 0, 'D')}, {-1, 81, xf(0, 9, 1, 'D')}},
+        {19, 1, {-1, 37, xs(0, 9, 0, 'D')}, {-1, 81, xs(0, 9, 1, 'C')}},
+        {30, 1, {-1, 56, xs(0, 9, 0, 'D')}, {-1, 85, xf(0, 9, 1, 'D')}},
+        {31, 1, {-1, 71, xs(0, 9, 0, 'D')}, {-1, 85, xs(0, 9, 1, 'C')}},
+        {2, 0, {0, 0, {}}, {+1, 16, xs(1, 9, 4, 'D')}},
+        {3, 0, {0, 0, {}}, {+1, 41, xs(1, 9, 4, 'D')}},
+        {14, 0, {0, 0, {}}, {+1, 59, xs(1, 9, 4, 'D')}},
+        {15, 0, {0, 0, {}}, {+1, 74, xs(1, 9, 4, 'D')}},
+        {16, 0, {0, 0, {}}, {+1, 21, xs(1, 8, 4, 'C')}},
+        {17, 0, {0, 0, {}}, {+1, 45, xs(1, 8, 4, 'C')}},
+        {28, 0, {0, 0, {}}, {+1, 62, xs(1, 8, 4, 'C')}},
+        {29, 0, {0, 0, {}}, {+1, 77, xs(1, 8, 4, 'C')}},
+    };
+    for (const auto& [plain_name, emitter_name] :
+         {std::pair{plain_classes[0], emitter_classes[0]}, std::pair{plain_classes[3], emitter_classes[1]}}) {
+        for (unsigned seed : {51u, 52u}) {
+            SCOPED_TRACE(emitter_name + " seed " + std::to_string(seed));
+            Point point(seed);
+            auto plain = calculated(plain_name, point);
+            auto emitter = calculated(emitter_name, point);
+            ASSERT_TRUE(plain && emitter) << "no factory";
+            const Complex* T = ObjectView(plain.get()).terms;
+            const Complex P[2] = {point.answers[2], point.answers[3]};
+            std::set<int> seen;
+            for (const Case& c : cases) {
+                SCOPED_TRACE("row " + std::to_string(c.row));
+                seen.insert(c.row);
+                Complex delta = double(c.added.sign) * T[c.added.boson] * c.added.x(point);
+                if (c.dropped.boson) delta -= double(c.dropped.sign) * T[c.dropped.boson] * c.dropped.x(point);
+                const int other = 1 - c.column;
+                EXPECT_TRUE(close(emitter->Evaluate(c.column, c.row), plain->Evaluate(c.column, c.row) + P[c.column] * delta));
+                EXPECT_TRUE(close(emitter->Evaluate(other, c.row), plain->Evaluate(other, c.row)));
+            }
+            EXPECT_EQ(seen.size(), non_empty_rows().size());
+            // The two diagonal X entries on vector 0 are not computed: their
+            // places in the variant's entry order stay empty.
+            const Complex* E = ObjectView(emitter.get()).terms;
+            EXPECT_EQ(E[23], Complex(0));
+            EXPECT_EQ(E[51], Complex(0));
+        }
+    }
+}
+
+}  // namespace
