@@ -1,0 +1,449 @@
+// Every one of the 48 classes held to the frame and to the properties its
+// content must have, from a table of the classes written here independently
+// of the library's own catalogue.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/plain_complex.h"
+#include "host/standin/counters.h"
+#include "tests/support/counting_allocator.h"
+#include "tests/support/support.h"
+
+namespace {
+
+using namespace wexmir::test;
+
+// ---------------------------------------------------------------- the table
+
+struct Shape {
+    const char* name;
+    int size;
+    int gluon;                       // particle index of the gluon
+    int boson_momentum, p0_momentum;  // propagator momenta of PZ/PA and of P0
+    int p0, p1;                      // entries of the quark propagators
+    std::vector<int> never_written;
+    std::vector<std::pair<int, int>> unwritten;  // (row, column) left unwritten
+};
+
+std::vector<std::pair<int, int>> rows_of_column(std::vector<int> rows, int column) {
+    std::vector<std::pair<int, int>> out;
+    for (int n : rows) out.emplace_back(n, column);
+    return out;
+}
+
+const Shape qqbar{"q qbar", 86, 4, 6, 5, 21, 32, {0, 1, 2, 8, 12, 17, 23, 27, 33, 37, 41, 47}, {}};
+const Shape qqbar_ge{"q qbar gluon emitter", 92, 4, 6, 5, 22, 34, {0, 1, 2, 9, 13, 18, 24, 28, 35, 39, 43, 50}, {}};
+const Shape qbarq{"qbar q", 86, 4, 6, 5, 18, 33, {0, 1, 2, 9, 13, 20, 24, 29, 35, 39, 43, 47}, {}};
+const Shape qbarq_ge{"qbar q gluon emitter", 92, 4, 6, 5, 19, 34, {0, 1, 2, 9, 13, 21, 25, 30, 37, 41, 45, 49}, {}};
+const Shape qg{"q g", 86, 1, 6, 5, 18, 32, {0, 1, 2, 9, 13, 19, 23, 28, 34, 38, 42, 78}, {}};
+const Shape qg_ge{"q g gluon emitter", 92, 1, 6, 5, 19, 34, {0, 1, 2, 8, 9, 13, 20, 25, 30, 37, 41, 45, 49, 83}, {}};
+const Shape gq{"g q", 88, 0, 6, 5, 18, 29, {0, 1, 2, 9, 14, 19, 23, 33, 37, 41, 71, 75},
+               rows_of_column({1, 2, 13, 14, 17, 18, 29, 30}, 0)};
+const Shape gq_ge{"g q gluon emitter", 95, 0, 6, 5, 19, 31, {0, 1, 2, 9, 14, 18, 20, 25, 39, 43, 47, 77, 81}, {}};
+const Shape qbarg{"qbar g", 86, 1, 5, 6, 22, 33, {0, 1, 2, 9, 13, 18, 24, 28, 34, 38, 42, 78}, {}};
+const Shape qbarg_ge{"qbar g gluon emitter", 92, 1, 5, 6, 22, 34, {0, 1, 2, 9, 13, 18, 23, 24, 28, 35, 39, 43, 51, 84}, {}};
+const Shape gqbar{"g qbar", 88, 0, 6, 5, 19, 28, {0, 1, 2, 9, 14, 20, 24, 33, 37, 41, 72, 76},
+                  rows_of_column({0, 3, 12, 15, 16, 19, 28, 31}, 1)};
+const Shape gqbar_ge{"g qbar gluon emitter", 95, 0, 6, 5, 19, 31, {0, 1, 2, 9, 14, 20, 25, 30, 37, 41, 45, 79, 83}, {}};
+
+struct Class {
+    std::string name;
+    const Shape* shape;
+    int quark;
+    std::string same_as;  // the plain class a quark-emitter copy must equal
+    std::string twin;     // the class of the other quark flavour and the same suffix
+};
+
+std::vector<Class> catalogue() {
+    struct Channel {
+        std::string d, u;  // names without suffix
+        const Shape* plain;
+        const Shape* variant;
+    };
+    const Channel channels[] = {
+        {"V2_3__d__db__mum__mup__G", "V2_3__u__ub__mum__mup__G", &qqbar, &qqbar_ge},
+        {"V2_3__db__d__mum__mup__G", "V2_3__ub__u__mum__mup__G", &qbarq, &qbarq_ge},
+        {"V2_3__d__G__mum__mup__d", "V2_3__u__G__mum__mup__u", &qg, &qg_ge},
+        {"V2_3__G__d__mum__mup__d", "V2_3__G__u__mum__mup__u", &gq, &gq_ge},
+        {"V2_3__db__G__mum__mup__db", "V2_3__ub__G__mum__mup__ub", &qbarg, &qbarg_ge},
+        {"V2_3__G__db__mum__mup__db", "V2_3__G__ub__mum__mup__ub", &gqbar, &gqbar_ge},
+    };
+    std::vector<Class> out;
+    for (const Channel& ch : channels)
+        for (int quark : {1, 2}) {
+            const std::string& base = quark == 1 ? ch.d : ch.u;
+            const std::string& other = quark == 1 ? ch.u : ch.d;
+            out.push_back({base, ch.plain, quark, "", other});
+            for (int k : {0, 1, 4}) {
+                const std::string suffix = "__E" + std::to_string(k);
+                const bool gluon = k == ch.plain->gluon;
+                out.push_back({base + suffix, gluon ? ch.variant : ch.plain, quark, gluon ? "" : base, other + suffix});
+            }
+        }
+    return out;
+}
+
+void PrintTo(const Class& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<Class>& classes() {
+    static const std::vector<Class> all = catalogue();
+    return all;
+}
+
+const Class& find(const std::string& name) {
+    for (const Class& c : classes())
+        if (c.name == name) return c;
+    throw std::runtime_error("not in the table: " + name);
+}
+
+bool empty_row(int n) { return ((n >> 2) & 1) != ((n >> 3) & 1); }
+
+bool unwritten(const Shape& s, int n, int m) {
+    return empty_row(n) || std::count(s.unwritten.begin(), s.unwritten.end(), std::pair{n, m}) > 0;
+}
+
+bool same_bits(Complex a, Complex b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A fixed answer per Pcalc call, the same for every flavour.
+const std::vector<Complex> answers = {{0.7, -0.3}, {1.3, 0.4}, {-0.6, 0.9}, {0.2, 1.1}};
+
+struct Point {
+    Basic_Sfuncs store;
+    PcalcLog log;
+    std::vector<Complex> couplings;
+    explicit Point(unsigned seed) : couplings(random_couplings(seed)) {
+        fill_random(store, seed);
+        record_and_answer(store, log, answers);
+    }
+};
+
+std::unique_ptr<Values> calculated(const std::string& name, Point& point) {
+    auto object = make_unique(name, &point.store);
+    if (!object) return object;
+    object->SetCouplFlav(point.couplings);
+    object->Calculate();
+    return object;
+}
+
+std::vector<Complex> entries(Values& object, int size) {
+    ObjectView v(&object);
+    return std::vector<Complex>(v.terms, v.terms + size);
+}
+
+// ---------------------------------------------------------------- per class
+
+struct EveryClass : testing::TestWithParam<Class> {};
+
+std::string name_of(const testing::TestParamInfo<Class>& info) { return info.param.name; }
+
+TEST_P(EveryClass, IsBuiltZeroedWithItsTermTableSize) {
+    const Class& c = GetParam();
+    const Factory make = factory(c.name);
+    ASSERT_NE(make, nullptr) << "no factory";
+    Basic_Sfuncs store;
+    allocations.start();
+    Values* object = make(&store);
+    allocations.stop();
+    ASSERT_EQ(allocations.array_sizes.size(), 37u);
+    EXPECT_EQ(allocations.array_sizes[2], c.shape->size * sizeof(Complex));
+    ObjectView v(object);
+    for (int k = 0; k < c.shape->size; ++k) EXPECT_EQ(v.terms[k], Complex(0., 0.));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(v.couplings[i], Complex(0., 0.));
+    for (int n = 0; n < 32; ++n) EXPECT_TRUE(v.rows[n][0] == Complex(0., 0.) && v.rows[n][1] == Complex(0., 0.));
+    EXPECT_EQ(object->NumberOfCouplings(), 8);
+    const long destroyed = WEXMIR::standin::basic_func_destructions();
+    allocations.start();
+    delete object;
+    allocations.stop();
+    EXPECT_EQ(allocations.released_arrays.size(), 37u);
+    EXPECT_EQ(allocations.object_releases, 1);
+    EXPECT_EQ(WEXMIR::standin::basic_func_destructions(), destroyed + 1);
+}
+
+TEST_P(EveryClass, FailsCleanlyAtEachOfItsAllocations) {
+    const Factory make = factory(GetParam().name);
+    ASSERT_NE(make, nullptr);
+    for (int fail = 1; fail <= 37; ++fail) {
+        Basic_Sfuncs store;
+        const long destroyed = WEXMIR::standin::basic_func_destructions();
+        allocations.start(fail);
+        EXPECT_THROW(make(&store), std::bad_alloc);
+        allocations.stop();
+        std::vector<void*> made = allocations.arrays, released = allocations.released_arrays;
+        std::sort(made.begin(), made.end()), std::sort(released.begin(), released.end());
+        EXPECT_EQ(released, made) << "allocation " << fail;
+        EXPECT_EQ(allocations.object_releases, 1) << "allocation " << fail;
+        EXPECT_EQ(WEXMIR::standin::basic_func_destructions(), destroyed + 1) << "allocation " << fail;
+    }
+}
+
+TEST_P(EveryClass, CallsPcalcFourTimesAndStoresTheResultsBitForBit) {
+    const Class& c = GetParam();
+    const Shape& s = *c.shape;
+    Point point(5);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const std::vector<Complex> odd = {{-0.0, nan}, {inf, -0.0}, {-inf, 3.5}, {1e-310, -nan}};
+    record_and_answer(point.store, point.log, odd);
+    auto object = calculated(c.name, point);
+    ASSERT_TRUE(object);
+    const std::vector<std::pair<int, int>> expected = {
+        {23, s.boson_momentum}, {22, s.boson_momentum}, {c.quark, s.p0_momentum}, {c.quark, 7}};
+    EXPECT_EQ(point.log.calls, expected);
+    ObjectView v(object.get());
+    const int at[4] = {4, 6, s.p0, s.p1};
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(same_bits(v.terms[at[i]], odd[i])) << "entry " << at[i];
+    // A second pass makes the same four calls again.
+    object->Calculate();
+    EXPECT_EQ(point.log.calls.size(), 8u);
+}
+
+TEST_P(EveryClass, WritesExactlyTheEntriesItShould) {
+    const Shape& s = *GetParam().shape;
+    Point point(6);
+    auto object = calculated(GetParam().name, point);
+    ASSERT_TRUE(object);
+    object->Calculate();
+    const std::vector<Complex> t = entries(*object, s.size);
+    for (int k = 0; k < s.size; ++k) {
+        const bool never = std::count(s.never_written.begin(), s.never_written.end(), k) > 0;
+        if (never)
+            EXPECT_EQ(t[k], Complex(0., 0.)) << "entry " << k << " must stay unwritten";
+        else
+            EXPECT_NE(t[k], Complex(0., 0.)) << "entry " << k << " must be written";
+    }
+}
+
+TEST_P(EveryClass, WritesExactlyTheColumnsItShould) {
+    const Class& c = GetParam();
+    Point point(7);
+    auto object = calculated(c.name, point);
+    ASSERT_TRUE(object);
+    for (int pass = 0; pass < 3; ++pass) {
+        fill_random(point.store, 70 + pass);
+        object->Calculate();
+        for (int n = 0; n < 32; ++n)
+            for (int m = 0; m < 2; ++m) {
+                const Complex z = object->Evaluate(m, n);
+                if (unwritten(*c.shape, n, m))
+                    EXPECT_EQ(z, Complex(0., 0.)) << "row " << n << " column " << m;
+                else
+                    EXPECT_NE(z, Complex(0., 0.)) << "row " << n << " column " << m;
+            }
+    }
+}
+
+TEST_P(EveryClass, IgnoresTheSpareCoupling) {
+    Point a(8), b(8);
+    b.couplings[7] = Complex(123.0, -77.0);
+    auto x = calculated(GetParam().name, a), y = calculated(GetParam().name, b);
+    ASSERT_TRUE(x && y);
+    const auto cx = all_columns(*x), cy = all_columns(*y);
+    for (std::size_t i = 0; i < cx.size(); ++i) EXPECT_TRUE(same_bits(cx[i], cy[i])) << i;
+}
+
+TEST_P(EveryClass, RowsUseOnlyThePolarisationVectorOfTheirGluonLabel) {
+    const Class& c = GetParam();
+    for (int v : {8, 9}) {
+        Point a(9), b(9);
+        // Change every element of vector v in b.
+        b.store.A[v] *= Complex(1.5, 0.5), b.store.B[v] += Complex(0.25, -1.0);
+        for (int j = 0; j < Basic_Sfuncs::vectors; ++j)
+            if (j != v) {
+                b.store.C[v][j] *= -2.0, b.store.C[j][v] += 1.0;
+                b.store.D[v][j] += Complex(0., 1.), b.store.D[j][v] *= Complex(0.5, 2.);
+            }
+        auto x = calculated(c.name, a), y = calculated(c.name, b);
+        ASSERT_TRUE(x && y);
+        for (int n = 0; n < 32; ++n) {
+            const int h = (n >> c.shape->gluon) & 1;
+            if (8 + h == v || empty_row(n)) continue;  // rows that may use v
+            for (int m = 0; m < 2; ++m)
+                EXPECT_TRUE(same_bits(x->Evaluate(m, n), y->Evaluate(m, n))) << "vector " << v << " row " << n;
+        }
+    }
+}
+
+TEST_P(EveryClass, QuarkEmitterCopiesEqualTheirPlainClassBitForBit) {
+    const Class& c = GetParam();
+    if (c.same_as.empty()) GTEST_SKIP() << "not a quark-emitter copy";
+    Point a(10), b(10);
+    auto x = calculated(c.name, a), y = calculated(c.same_as, b);
+    ASSERT_TRUE(x && y);
+    const auto tx = entries(*x, c.shape->size), ty = entries(*y, c.shape->size);
+    for (int k = 0; k < c.shape->size; ++k) EXPECT_TRUE(same_bits(tx[k], ty[k])) << "entry " << k;
+    const auto cx = all_columns(*x), cy = all_columns(*y);
+    for (std::size_t i = 0; i < cx.size(); ++i) EXPECT_TRUE(same_bits(cx[i], cy[i])) << i;
+    EXPECT_EQ(a.log.calls, b.log.calls);
+}
+
+TEST_P(EveryClass, AgreesWithItsTwinOfTheOtherFlavour) {
+    const Class& c = GetParam();
+    Point a(11), b(11);
+    auto x = calculated(c.name, a), y = calculated(c.twin, b);
+    ASSERT_TRUE(x && y);
+    const auto cx = all_columns(*x), cy = all_columns(*y);
+    for (std::size_t i = 0; i < cx.size(); ++i) EXPECT_TRUE(same_bits(cx[i], cy[i])) << i;
+    ASSERT_EQ(a.log.calls.size(), 4u);
+    ASSERT_EQ(b.log.calls.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(a.log.calls[i].second, b.log.calls[i].second);
+        EXPECT_EQ(b.log.calls[i].first, i < 2 ? a.log.calls[i].first : 3 - c.quark);
+    }
+}
+
+// Entries computed after a Pcalc call see the tables as the call left them.
+TEST_P(EveryClass, ReadsTheTablesAfreshAfterEveryPcalcCall) {
+    const Class& c = GetParam();
+    const Shape& s = *c.shape;
+    const int at[4] = {4, 6, s.p0, s.p1};
+    Point old_tables(12), new_tables(13);
+    record_and_answer(new_tables.store, new_tables.log, answers);
+    new_tables.couplings = old_tables.couplings;
+    auto before = calculated(c.name, old_tables), after = calculated(c.name, new_tables);
+    ASSERT_TRUE(before && after);
+    const auto t_old = entries(*before, s.size), t_new = entries(*after, s.size);
+    for (int call = 0; call < 4; ++call) {
+        Point point(12);
+        int calls = 0;
+        point.store.propagator = [&](int, int) {
+            if (calls == call) fill_random(point.store, 13);  // the host refreshes its tables mid-pass
+            return answers[calls++ % 4];
+        };
+        auto object = calculated(c.name, point);
+        ASSERT_TRUE(object);
+        const auto t = entries(*object, s.size);
+        for (int k = 0; k < s.size; ++k) {
+            Complex expected = k > at[call] ? t_new[k] : t_old[k];
+            if (call == 1 && k == 7) expected = t_old[7];  // both members precede the call
+            if (call == 0 && k == 7) {
+                // The first boson sum joins T3 from before the call with T5 from after it.
+                using WEXMIR::Plain;
+                const Plain sum = WEXMIR::load<Plain>(t_old[3]) * WEXMIR::load<Plain>(t[4]) +
+                                  WEXMIR::load<Plain>(t_new[5]) * WEXMIR::load<Plain>(t[6]);
+                expected = WEXMIR::store(sum);
+            }
+            EXPECT_TRUE(same_bits(t[k], expected)) << "refresh at call " << call + 1 << ", entry " << k;
+        }
+    }
+}
+
+TEST_P(EveryClass, PassesAPcalcExceptionThroughAndRecovers) {
+    const Class& c = GetParam();
+    const Shape& s = *c.shape;
+    const int at[4] = {4, 6, s.p0, s.p1};
+    Point first(14), second(15);
+    second.couplings = first.couplings;
+    auto object = calculated(c.name, first);
+    ASSERT_TRUE(object);
+    const auto t_first = entries(*object, s.size);
+    auto fresh = calculated(c.name, second);
+    const auto t_second = entries(*fresh, s.size);
+    const auto rows_second = all_columns(*fresh);
+    for (int call = 0; call < 4; ++call) {
+        // Back to the first point's table, rows built, then a failing pass over the second point.
+        fill_random(first.store, 14);
+        record_and_answer(first.store, first.log, answers);
+        object->Calculate();
+        all_columns(*object);
+        fill_random(first.store, 15);
+        int calls = 0;
+        first.store.propagator = [&](int, int) {
+            if (calls == call) throw std::runtime_error("host failure");
+            return answers[calls++ % 4];
+        };
+        EXPECT_THROW(object->Calculate(), std::runtime_error);
+        ObjectView v(object.get());
+        for (int n = 0; n < 32; ++n) EXPECT_EQ(v.row_flags[n], 0);
+        const auto t = entries(*object, s.size);
+        for (int k = 0; k < s.size; ++k)
+            EXPECT_TRUE(same_bits(t[k], k < at[call] ? t_second[k] : t_first[k]))
+                << "failure at call " << call + 1 << ", entry " << k;
+        // Usable again: the next pass gives what a fresh object gives.
+        record_and_answer(first.store, first.log, answers);
+        first.log.calls.clear();
+        object->Calculate();
+        const auto rows = all_columns(*object);
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_TRUE(same_bits(rows[i], rows_second[i])) << i;
+    }
+}
+
+TEST_P(EveryClass, WritesNothingToTheErrorStream) {
+    Point point(16);
+    testing::internal::CaptureStderr();
+    {
+        auto object = calculated(GetParam().name, point);
+        ASSERT_TRUE(object);
+        all_columns(*object);
+        object->NumberOfCouplings();
+        object->SetCouplFlav(point.couplings);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryClass, testing::ValuesIn(classes()), name_of);
+
+// ---------------------------------------------------------------- the library as a whole
+
+std::vector<std::string> dynamic_symbols(const char* flags) {
+    std::vector<std::string> out;
+    const std::string command = std::string("nm -D ") + flags + " '" + WEXMIR_LIBRARY + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string s(line);
+        while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+        const std::size_t space = s.rfind(' ');
+        out.push_back(space == std::string::npos ? s : s.substr(space + 1));
+    }
+    pclose(pipe);
+    return out;
+}
+
+TEST(Library, ExportsExactlyTheFactoriesOfTheCatalogue) {
+    std::set<std::string> getters, expected;
+    for (const std::string& s : dynamic_symbols("--defined-only"))
+        if (s.rfind("Getter_", 0) == 0) getters.insert(s);
+    for (const Class& c : classes()) expected.insert("Getter_" + c.name);
+    EXPECT_EQ(getters, expected);
+    EXPECT_EQ(factory("V2_3__d__db__mum__mup__G__E2"), nullptr);
+    EXPECT_EQ(factory("V2_3__d__db__mum__mup__G__E3"), nullptr);
+}
+
+TEST(Library, ExportsEveryClassUnderItsOwnName) {
+    const std::vector<std::string> symbols = dynamic_symbols("--defined-only");
+    const std::set<std::string> defined(symbols.begin(), symbols.end());
+    for (const Class& c : classes()) {
+        const std::string q = "N6WEXMIR" + std::to_string(c.name.size()) + c.name;
+        const std::string member = "_ZN6WEXMIR" + std::to_string(c.name.size()) + c.name;
+        std::vector<std::string> wanted = {
+            member + "C1EPNS_12Basic_SfuncsE", member + "C2EPNS_12Basic_SfuncsE", member + "D0Ev",
+            member + "D1Ev", member + "D2Ev", member + "8EvaluateEii", member + "9CalculateEv",
+            member + "12SetCouplFlavERSt6vectorISt7complexIdESaIS3_EE", member + "17NumberOfCouplingsEv",
+            "_ZTV" + q + "E", "_ZTI" + q + "E"};
+        for (int n = 0; n < 32; ++n) {
+            const std::string builder = "Calculate_M" + std::to_string(n);
+            wanted.push_back(member + std::to_string(builder.size()) + builder + "Ev");
+        }
+        for (const std::string& w : wanted) EXPECT_TRUE(defined.count(w)) << c.name << ": " << w;
+    }
+}
+
+TEST(Library, LeavesTheHostSymbolsUndefined) {
+    const std::vector<std::string> undefined = dynamic_symbols("--undefined-only");
+    const std::set<std::string> u(undefined.begin(), undefined.end());
+    for (const char* host : {"_ZN6WEXMIR10Basic_FuncD2Ev", "_ZN6WEXMIR11Basic_Pfunc5PcalcEii",
+                             "_ZN6WEXMIR10Basic_Func1XEiii", "_ZN6WEXMIR10Basic_Func1VEii",
+                             "_ZN6WEXMIR10Basic_Func5VcplxEiii", "_ZTIN6WEXMIR10Basic_FuncE"})
+        EXPECT_TRUE(u.count(host)) << host;
+}
+
+}  // namespace
