@@ -13,7 +13,7 @@
 namespace {
 
 const char* const class_names[] = {
-#define PROCESS(NAME, SHAPE, QUARK) #NAME,
+#define PROCESS(NAME, ORDERING, SHAPE, QUARK) #NAME,
 #include "processes/catalogue.def"
 #undef PROCESS
 };

@@ -20,7 +20,9 @@
 #include "framework/shape.h"
 #include "host/Basic_Func.h"
 
-#define WEXMIR_INLINE inline __attribute__((always_inline))
+// Internal to the library: nothing here is exported from it.
+#pragma GCC visibility push(hidden)
+
 
 namespace WEXMIR {
 
@@ -43,10 +45,8 @@ struct Engine {
     WEXMIR_INLINE static void calculate(const CalculateFrame& f) {
         for (int n = 0; n < 32; ++n) f.row_flags[n] = 0;
         Num local[Shape::size > 0 ? Shape::size : 1];
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (step<I>(f, local), ...);
-        }(std::make_index_sequence<count>{});
-        flush<stretch_begin(count), count>(f, local);
+        steps(f, local, std::make_index_sequence<count>{});
+        flush<stretch_begin(count)>(f, local, std::make_index_sequence<count - stretch_begin(count)>{});
     }
 
     template <int n>
@@ -65,18 +65,22 @@ private:
         return begin;
     }
 
-    template <std::size_t Begin, std::size_t End>
-    WEXMIR_INLINE static void flush(const CalculateFrame& f, const Num* local) {
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            ((f.terms[table[Begin + I].index] = store(local[table[Begin + I].index])), ...);
-        }(std::make_index_sequence<End - Begin>{});
+    template <std::size_t... I>
+    WEXMIR_INLINE static void steps(const CalculateFrame& f, Num* local, std::index_sequence<I...>) {
+        (step<I>(f, local), ...);
+    }
+
+    // Stores the entries at positions Begin, Begin + 1, ... into the term table.
+    template <std::size_t Begin, std::size_t... I>
+    WEXMIR_INLINE static void flush(const CalculateFrame& f, const Num* local, std::index_sequence<I...>) {
+        ((f.terms[table[Begin + I].index] = store(local[table[Begin + I].index])), ...);
     }
 
     template <std::size_t I>
     WEXMIR_INLINE static void step(const CalculateFrame& f, Num* local) {
         constexpr shape::Entry e = table[I];
         if constexpr (e.kind == shape::Kind::propagator) {
-            flush<stretch_begin(I), I>(f, local);
+            flush<stretch_begin(I)>(f, local, std::make_index_sequence<I - stretch_begin(I)>{});
             const Complex value = f.host.Pcalc(f.flavours[e.slot], e.momentum);
             f.terms[e.index] = value;
             local[e.index] = load<Num>(value);
@@ -124,3 +128,5 @@ private:
 };
 
 }  // namespace WEXMIR
+
+#pragma GCC visibility pop

@@ -8,6 +8,11 @@
 #include "framework/shape.h"
 #include "host/Basic_Sfuncs.h"
 
+#define WEXMIR_INLINE inline __attribute__((always_inline))
+
+// Internal to the library: nothing here is exported from it.
+#pragma GCC visibility push(hidden)
+
 namespace WEXMIR::forms {
 
 using shape::Table;
@@ -20,13 +25,13 @@ struct Inputs {
     const Basic_Sfuncs* store;
     const Complex* couplings;
 
-    Num A(int i) const { return load<Num>(store->A[i]); }
+    WEXMIR_INLINE Num A(int i) const { return load<Num>(store->A[i]); }
     // B-tilde: table B with element 0 negated.
-    Num Bt(int i) const { return i == 0 ? -load<Num>(store->B[0]) : load<Num>(store->B[i]); }
-    Num C(int i, int j) const { return load<Num>(store->C[i][j]); }
-    Num D(int i, int j) const { return load<Num>(store->D[i][j]); }
-    Num pair(Table t, int i, int j) const { return t == shape::C ? C(i, j) : D(i, j); }
-    Num c(int k) const { return load<Num>(couplings[k]); }
+    WEXMIR_INLINE Num Bt(int i) const { return i == 0 ? -load<Num>(store->B[0]) : load<Num>(store->B[i]); }
+    WEXMIR_INLINE Num C(int i, int j) const { return load<Num>(store->C[i][j]); }
+    WEXMIR_INLINE Num D(int i, int j) const { return load<Num>(store->D[i][j]); }
+    WEXMIR_INLINE Num pair(Table t, int i, int j) const { return t == shape::C ? C(i, j) : D(i, j); }
+    WEXMIR_INLINE Num c(int k) const { return load<Num>(couplings[k]); }
 };
 
 // ZS(x, y; hq, hl): a C element pairing x with muon 3 (hl = 0) or 2 (hl = 1),
@@ -34,7 +39,7 @@ struct Inputs {
 // hq = hl.  Z couplings cq (c1 for hq = 0, c0 for hq = 1) and cl (c3 for
 // hl = 0, c2 for hl = 1); the photon member takes c4·c5 instead.
 template <ZForm f, bool photon, class Num>
-Num straight_z(const Inputs<Num>& in) {
+WEXMIR_INLINE Num straight_z(const Inputs<Num>& in) {
     constexpr int muon_c = f.hl == 0 ? 3 : 2;
     constexpr int muon_d = 5 - muon_c;
     constexpr bool muon_first = f.hq == f.hl;
@@ -48,9 +53,9 @@ Num straight_z(const Inputs<Num>& in) {
 // hl = 0 and +1 for hl = 1; M(z) pairs z with the muon other than l.  The
 // photon member takes c5 for cl and c4 for both quark couplings.
 template <ZForm f, bool photon, class Num>
-Num flip_z(const Inputs<Num>& in) {
+WEXMIR_INLINE Num flip_z(const Inputs<Num>& in) {
     constexpr int l = f.a, u = f.b, w = f.c;
-    const auto M = [&in](int z) {
+    const auto M = [&in](int z) __attribute__((always_inline)) {
         if (l == 2) return f.hl == 0 ? in.C(z, 3) : in.D(z, 3);
         return f.hl == 0 ? in.D(2, z) : in.C(2, z);
     };
@@ -62,7 +67,7 @@ Num flip_z(const Inputs<Num>& in) {
 }
 
 template <ZForm f, bool photon, class Num>
-Num z_function(const Inputs<Num>& in) {
+WEXMIR_INLINE Num z_function(const Inputs<Num>& in) {
     if constexpr (f.flip)
         return flip_z<f, photon>(in);
     else
@@ -73,7 +78,7 @@ Num z_function(const Inputs<Num>& in) {
 // G the pair table other than F.  With p = r it is a diagonal X entry.
 // XF(p, v, r; M) = c6·A[v]·(B~[p]·M[v][r] + B~[r]·M[p][v]).
 template <XForm f, class Num>
-Num x_function(const Inputs<Num>& in) {
+WEXMIR_INLINE Num x_function(const Inputs<Num>& in) {
     constexpr int p = f.p, v = f.v, r = f.r;
     if constexpr (f.flip) {
         return in.c(6) * (in.A(v) * (in.Bt(p) * in.pair(f.table, v, r) + in.Bt(r) * in.pair(f.table, p, v)));
@@ -86,3 +91,5 @@ Num x_function(const Inputs<Num>& in) {
 }
 
 }  // namespace WEXMIR::forms
+
+#pragma GCC visibility pop

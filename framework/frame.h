@@ -7,6 +7,9 @@
 
 #include "host/Complex.h"
 
+// Internal to the library: nothing here is exported from it.
+#pragma GCC visibility push(hidden)
+
 namespace WEXMIR::frame {
 
 inline constexpr int rows = 32;
@@ -37,3 +40,5 @@ void release(Members m) noexcept;
 void set_couplings(Members m, const std::vector<Complex>& v, int quark_code) noexcept;
 
 }  // namespace WEXMIR::frame
+
+#pragma GCC visibility pop

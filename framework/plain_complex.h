@@ -7,17 +7,22 @@
 
 #include "host/Complex.h"
 
+// Internal to the library: nothing here is exported from it.
+#pragma GCC visibility push(hidden)
+
+#define WEXMIR_ARITH __attribute__((always_inline))
+
 namespace WEXMIR {
 
 struct Plain {
     double re, im;
 };
 
-constexpr Plain operator+(Plain a, Plain b) { return {a.re + b.re, a.im + b.im}; }
-constexpr Plain operator-(Plain a, Plain b) { return {a.re - b.re, a.im - b.im}; }
-constexpr Plain operator-(Plain a) { return {-a.re, -a.im}; }
-constexpr Plain operator*(Plain a, Plain b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
-constexpr Plain operator*(double s, Plain a) { return {s * a.re, s * a.im}; }
+WEXMIR_ARITH constexpr Plain operator+(Plain a, Plain b) { return {a.re + b.re, a.im + b.im}; }
+WEXMIR_ARITH constexpr Plain operator-(Plain a, Plain b) { return {a.re - b.re, a.im - b.im}; }
+WEXMIR_ARITH constexpr Plain operator-(Plain a) { return {-a.re, -a.im}; }
+WEXMIR_ARITH constexpr Plain operator*(Plain a, Plain b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+WEXMIR_ARITH constexpr Plain operator*(double s, Plain a) { return {s * a.re, s * a.im}; }
 
 // Moving values between the host's complex type and the arithmetic type of
 // a computation.  The same shape code runs with Plain (the library) and with
@@ -38,3 +43,5 @@ inline Complex store(Plain a) { return Complex(a.re, a.im); }
 inline Complex store(const Complex& a) { return a; }
 
 }  // namespace WEXMIR
+
+#pragma GCC visibility pop

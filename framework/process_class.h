@@ -17,9 +17,10 @@
     X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31)
 
 #define WEXMIR_DECLARE_ROW_BUILDER(n) void Calculate_M##n();
-#define WEXMIR_ROW_CASE(n) \
-    case n:                \
-        Calculate_M##n();  \
+// Evaluate's selection runs the builder's body in place.
+#define WEXMIR_ROW_CASE(n)                          \
+    case n:                                         \
+        Engine<Shape>::row<n>(terms_, rows_[n]);    \
         break;
 
 #define WEXMIR_DEFINE_ROW_BUILDER(NAME, n) \

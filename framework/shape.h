@@ -15,6 +15,9 @@
 #include <cstddef>
 #include <initializer_list>
 
+// Internal to the library: nothing here is exported from it.
+#pragma GCC visibility push(hidden)
+
 namespace WEXMIR::shape {
 
 // ---------------------------------------------------------------- entries
@@ -237,3 +240,5 @@ constexpr bool well_formed() {
 }
 
 }  // namespace WEXMIR::shape
+
+#pragma GCC visibility pop

@@ -98,12 +98,6 @@ const std::vector<Class>& classes() {
     return all;
 }
 
-const Class& find(const std::string& name) {
-    for (const Class& c : classes())
-        if (c.name == name) return c;
-    throw std::runtime_error("not in the table: " + name);
-}
-
 bool empty_row(int n) { return ((n >> 2) & 1) != ((n >> 3) & 1); }
 
 bool unwritten(const Shape& s, int n, int m) {
