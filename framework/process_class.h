@@ -20,14 +20,18 @@
 // Evaluate's selection runs the builder's body in place.
 #define WEXMIR_ROW_CASE(n)                          \
     case n:                                         \
-        Engine<Shape>::row<n>(terms_, rows_[n]);    \
+        Code::row<n>(terms_, rows_[n]);    \
         break;
 
 #define WEXMIR_DEFINE_ROW_BUILDER(NAME, n) \
-    void NAME::Calculate_M##n() { Engine<Shape>::row<n>(terms_, rows_[n]); }
+    void NAME::Calculate_M##n() { Code::row<n>(terms_, rows_[n]); }
 
 // The class definition, inside namespace WEXMIR.
-#define WEXMIR_PROCESS_CLASS(NAME, SHAPE, QUARK)                                                        \
+#define WEXMIR_PROCESS_CLASS(NAME, SHAPE, QUARK) WEXMIR_PROCESS_CLASS_WITH(NAME, SHAPE, QUARK, Plain)
+
+// The same with the arithmetic type NUM: Plain in the library, the standard
+// complex type for the benchmark's default-product baseline.
+#define WEXMIR_PROCESS_CLASS_WITH(NAME, SHAPE, QUARK, NUM)                                              \
     class NAME : public Values, public Basic_Zfunc, public Basic_Xfunc, public Basic_Pfunc {            \
         Complex* terms_;                                                                               \
         int* flavours_;                                                                                \
@@ -35,6 +39,7 @@
         Complex** rows_;                                                                               \
         int* row_flags_;                                                                               \
         using Shape = shapes::SHAPE;                                                                   \
+        using Code = Engine<Shape, NUM>;                                                               \
         frame::Members members() { return {terms_, flavours_, couplings_, rows_, row_flags_}; }        \
                                                                                                        \
     public:                                                                                            \
@@ -55,7 +60,7 @@
     NAME::~NAME() { frame::release(members()); }                                                       \
     void NAME::SetCouplFlav(std::vector<Complex>& v) { frame::set_couplings(members(), v, QUARK); }   \
     void NAME::Calculate() {                                                                           \
-        Engine<Shape>::calculate({*this, BS, terms_, flavours_, couplings_, row_flags_});              \
+        Code::calculate({*this, BS, terms_, flavours_, couplings_, row_flags_});              \
     }                                                                                                  \
     /* A row is built on its first evaluation after Calculate(); out-of-range */                      \
     /* columns and rows read 0 and touch nothing. */                                                   \
