@@ -1,37 +1,50 @@
-// The main job: a host program that loads the amplitude library, creates
-// every process class through its Getter_ factory and prints, per class, its
-// term-table size and the amplitudes of a few helicity rows at one point.
+// The main job: a host program that loads the amplitude library with dlopen,
+// creates every process class through its Getter_ factory (found by dlsym),
+// and at one physical phase-space point prints, per class, its term-table
+// size, a few helicity rows, and the spin- and colour-averaged squared
+// matrix element from the library beside the analytic value.
 #include <dlfcn.h>
 
+#include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
-#include <vector>
 
 #include "host/Basic_Sfuncs.h"
 #include "host/Values.h"
+#include "host/standin/physics.h"
+#include "processes/antiquark_gluon/gluon_emitter.h"
+#include "processes/antiquark_gluon/plain.h"
+#include "processes/antiquark_quark/gluon_emitter.h"
+#include "processes/antiquark_quark/plain.h"
+#include "processes/gluon_antiquark/gluon_emitter.h"
+#include "processes/gluon_antiquark/plain.h"
+#include "processes/gluon_quark/gluon_emitter.h"
+#include "processes/gluon_quark/plain.h"
+#include "processes/quark_antiquark/gluon_emitter.h"
+#include "processes/quark_antiquark/plain.h"
+#include "processes/quark_gluon/gluon_emitter.h"
+#include "processes/quark_gluon/plain.h"
 
 namespace {
 
-const char* const class_names[] = {
-#define PROCESS(NAME, ORDERING, SHAPE, QUARK) #NAME,
+using WEXMIR::standin::Ordering;
+
+struct Entry {
+    const char* name;
+    Ordering ordering;
+    int size;
+    int quark;
+};
+
+const Entry catalogue[] = {
+#define PROCESS(NAME, ORDERING, SHAPE, QUARK) \
+    {#NAME, Ordering::ORDERING, WEXMIR::shapes::ORDERING::SHAPE::size, QUARK},
 #include "processes/catalogue.def"
 #undef PROCESS
 };
 
 using Factory = WEXMIR::Values* (*)(WEXMIR::Basic_Sfuncs*);
-
-void fill(WEXMIR::Basic_Sfuncs& store) {
-    // A fixed, reproducible point: every element a distinct small number.
-    for (int i = 0; i < WEXMIR::Basic_Sfuncs::vectors; ++i) {
-        store.A[i] = {0.3 + 0.1 * i, -0.2 + 0.05 * i};
-        store.B[i] = {0.1 * i, 0.02 * i};
-        for (int j = 0; j < WEXMIR::Basic_Sfuncs::vectors; ++j)
-            store.C[i][j] = {0.01 * (i - j), 0.03 * (i + j)}, store.D[i][j] = {0.02 * (j - i), 0.01 * (i * j)};
-    }
-    store.propagator = [](int flavour, int momentum) {
-        return WEXMIR::Complex(1.0 / (flavour + momentum), 0.1 * momentum);
-    };
-}
 
 }  // namespace
 
@@ -42,29 +55,42 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot load %s: %s\n", path, dlerror());
         return 1;
     }
-    WEXMIR::Basic_Sfuncs store;
-    fill(store);
-    int missing = 0;
-    for (const char* name : class_names) {
-        auto factory = reinterpret_cast<Factory>(dlsym(library, ("Getter_" + std::string(name)).c_str()));
+    std::mt19937_64 rng(1);
+    const WEXMIR::standin::PhaseSpacePoint point = WEXMIR::standin::generate_point(rng, 500.0, 80.0, 100.0);
+    std::printf("phase-space point (E, px, py, pz) in GeV: 0,1 incoming, 2 mu-, 3 mu+, 4 outgoing\n");
+    for (int i = 0; i < 5; ++i)
+        std::printf("  p%d = (%10.4f, %10.4f, %10.4f, %10.4f)\n", i, point.p[i][0], point.p[i][1], point.p[i][2],
+                    point.p[i][3]);
+
+    int failures = 0;
+    for (const Entry& entry : catalogue) {
+        const auto factory = reinterpret_cast<Factory>(dlsym(library, ("Getter_" + std::string(entry.name)).c_str()));
+        std::printf("\n%s  (term table %d entries)\n", entry.name, entry.size);
         if (!factory) {
-            std::printf("%-36s  no factory\n", name);
-            ++missing;
+            std::printf("  no factory\n");
+            ++failures;
             continue;
         }
+        WEXMIR::Basic_Sfuncs store;
+        WEXMIR::standin::fill_physical(store, point, entry.ordering);
         WEXMIR::Values* object = factory(&store);
-        std::vector<WEXMIR::Complex> couplings = {{0.1, 0.2}, {0.3, -0.1}, {-0.2, 0.1}, {0.2, 0.2},
-                                                  {0.5, 0.0}, {-0.3, 0.0}, {1.2, 0.0}, {0.0, 0.0}};
+        std::vector<WEXMIR::Complex> couplings = WEXMIR::standin::standard_model_couplings(entry.quark);
         object->SetCouplFlav(couplings);
         object->Calculate();
-        std::printf("%-36s  couplings %d\n", name, object->NumberOfCouplings());
-        for (int n : {0, 3, 12, 15, 16, 31}) {
+        std::printf("  %4s  %-27s %-27s\n", "row", "column 0", "column 1");
+        for (int n : {0, 3, 12, 15, 16, 19, 28, 31}) {
             const WEXMIR::Complex c0 = object->Evaluate(0, n), c1 = object->Evaluate(1, n);
-            std::printf("    row %2d  column 0 % .6e %+.6ei   column 1 % .6e %+.6ei\n", n, c0.real(), c0.imag(),
-                        c1.real(), c1.imag());
+            std::printf("  %4d  % .5e %+.5ei  % .5e %+.5ei\n", n, c0.real(), c0.imag(), c1.real(), c1.imag());
         }
+        const double library_me = WEXMIR::standin::library_matrix_element(*object, entry.ordering);
+        const double analytic_me = WEXMIR::standin::analytic_matrix_element(point, entry.ordering, entry.quark);
+        const double ratio = library_me / analytic_me;
+        std::printf("  <|M|^2>  library %.10e  analytic %.10e  ratio %.12f\n", library_me, analytic_me, ratio);
+        if (!(std::abs(ratio - 1.0) < 1e-8)) ++failures;
         delete object;
     }
     dlclose(library);
-    return missing == 0 ? 0 : 1;
+    std::printf("\n%d of %zu classes reproduce the analytic matrix element\n",
+                static_cast<int>(std::size(catalogue)) - failures, std::size(catalogue));
+    return failures == 0 ? 0 : 1;
 }

@@ -149,17 +149,25 @@ constexpr Rows helicity_rows(const Row (&list)[K]) {
 // so that a slip in a table that breaks one of them fails the build.
 namespace detail {
 
+// Position of entry k in the table, or -1.  (Positions rather than pointers:
+// null tests of pointers into a constexpr table are not constant expressions
+// under the sanitizers.)
 template <class S>
-constexpr const Entry* find(int k) {
-    for (const Entry& e : S::terms)
-        if (e.index == k) return &e;
-    return nullptr;
+constexpr int position(int k) {
+    for (std::size_t i = 0; i < S::terms.size(); ++i)
+        if (S::terms[i].index == k) return static_cast<int>(i);
+    return -1;
 }
 
 template <class S>
 constexpr bool is(int k, Kind kind) {
-    const Entry* e = find<S>(k);
-    return e && e->kind == kind;
+    const int i = position<S>(k);
+    return i >= 0 && S::terms[i].kind == kind;
+}
+
+template <class S>
+constexpr const Entry& at(int k) {
+    return S::terms[position<S>(k)];
 }
 
 constexpr bool parton(int i) { return i == 0 || i == 1 || i == 4; }
@@ -205,7 +213,7 @@ constexpr bool well_formed() {
                 break;
             case Kind::boson_sum:
                 if (!is<S>(e.member, Kind::zboson_member) || !is<S>(e.partner, Kind::photon_member)) return false;
-                if (find<S>(e.partner)->member != e.member || e.partner >= e.index) return false;
+                if (at<S>(e.partner).member != e.member || e.partner >= e.index) return false;
                 ++sums;
                 break;
             case Kind::xentry:
@@ -215,12 +223,12 @@ constexpr bool well_formed() {
     }
     // PZ and PA open every table: T3, PZ = T4, T5, PA = T6, T7.
     if (calls != 4 || !is<S>(4, Kind::propagator) || !is<S>(6, Kind::propagator)) return false;
-    if (find<S>(4)->slot != zboson || find<S>(6)->slot != photon) return false;
-    if (find<S>(4)->momentum != find<S>(6)->momentum) return false;
+    if (at<S>(4).slot != zboson || at<S>(6).slot != photon) return false;
+    if (at<S>(4).momentum != at<S>(6).momentum) return false;
     if (members != 20 || photons != 20 || sums != 20) return false;
     // The quark propagator entries; column 1's always takes momentum 7.
     if (!is<S>(S::P0, Kind::propagator) || !is<S>(S::P1, Kind::propagator)) return false;
-    if (find<S>(S::P0)->slot != quark || find<S>(S::P1)->slot != quark || find<S>(S::P1)->momentum != 7) return false;
+    if (at<S>(S::P0).slot != quark || at<S>(S::P1).slot != quark || at<S>(S::P1).momentum != 7) return false;
     // Rows: every term is a boson sum times an X-function entry; empty rows
     // (muon labels differ) have no terms.
     for (int n = 0; n < 32; ++n) {
