@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,7 +40,7 @@ std::vector<int> non_empty_rows() {
 }
 
 // |got − want| within 1e-12 of the larger of |want| and 1.
-::testing::AssertionResult close(Complex got, Complex want) {
+::testing::AssertionResult agrees(Complex got, Complex want) {
     const double tolerance = 1e-12 * std::max(1.0, std::abs(want));
     if (std::abs(got - want) <= tolerance) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << got << ", want " << want;
@@ -181,7 +183,7 @@ TEST(AntiquarkGluon, WorkedExampleEntriesAndPcalcCalls) {
                 ObjectView view(object.get());
                 for (const EntryCase& c : *shape.examples) {
                     SCOPED_TRACE("T" + std::to_string(c.entry));
-                    EXPECT_TRUE(close(view.terms[c.entry], c.value(point)));
+                    EXPECT_TRUE(agrees(view.terms[c.entry], c.value(point)));
                 }
             }
         }
@@ -197,26 +199,23 @@ struct Valued {
     std::vector<int> entries;
 };
 
-// A Z-function pair (member, photon member, boson sum) per starting entry.
+// The entries of the Z-function pairs that start at the given Z-boson
+// members: member, photon member, boson sum (the first pair is T3, T5, T7).
 std::vector<int> pairs(std::initializer_list<int> members) {
     std::vector<int> out;
-    for (int z : members)
-        for (int k : {z, z + 1, z + 2}) out.push_back(z == 3 ? (k == 3 ? 3 : k == 4 ? 5 : 7) : k);
+    for (int z : members) {
+        const std::vector<int> pair = z == 3 ? std::vector<int>{3, 5, 7} : std::vector<int>{z, z + 1, z + 2};
+        out.insert(out.end(), pair.begin(), pair.end());
+    }
     return out;
 }
 
-std::vector<Valued> member_values(std::vector<int> straight, std::vector<int> minus, std::vector<int> plus) {
-    std::vector<Valued> out;
-    auto add = [&](const std::vector<int>& triples, double member, double sum) {
-        Valued m{member, {}}, s{sum, {}};
-        for (std::size_t i = 0; i < triples.size(); ++i) (i % 3 == 2 ? s : m).entries.push_back(triples[i]);
-        out.push_back(m);
-        out.push_back(s);
-    };
-    add(straight, -2, -4);  // straight forms
-    add(minus, -4, -8);     // flip forms whose bracket is B~[u] − B~[w] with u = 0 … and k = ±1 giving −4
-    add(plus, 4, 8);
-    return out;
+// Both members of a pair hold `member`, its boson sum (PZ = PA = 1) twice that.
+void add_pairs(std::vector<Valued>& out, const std::vector<int>& entries, double member) {
+    Valued members{member, {}}, sums{2 * member, {}};
+    for (std::size_t i = 0; i < entries.size(); ++i) (i % 3 == 2 ? sums : members).entries.push_back(entries[i]);
+    out.push_back(members);
+    out.push_back(sums);
 }
 
 struct OnesCase {
@@ -229,10 +228,10 @@ struct OnesCase {
 std::vector<OnesCase> ones_cases() {
     std::vector<OnesCase> cases;
     {
-        // ZF(3,4,0;0), ZF(3,1,0;0), ZF(3,0,4;1), ZF(3,0,1;1): −4;
-        // ZF(2,0,4;0), ZF(2,0,1;0), ZF(2,4,0;1), ZF(2,1,0;1): +4.
-        auto v = member_values(pairs({3, 14, 29, 35, 43, 51, 57, 66, 69, 75, 79, 83}),
-                               pairs({10, 19, 63, 72}), pairs({25, 39, 54, 60}));
+        std::vector<Valued> v;
+        add_pairs(v, pairs({3, 14, 29, 35, 43, 51, 57, 66, 69, 75, 79, 83}), -2);  // straight Z forms
+        add_pairs(v, pairs({10, 19, 63, 72}), -4);  // ZF(3,4,0;0) ZF(3,1,0;0) ZF(3,0,4;1) ZF(3,0,1;1)
+        add_pairs(v, pairs({25, 39, 54, 60}), +4);  // ZF(2,0,4;0) ZF(2,0,1;0) ZF(2,4,0;1) ZF(2,1,0;1)
         v.push_back({1, {4, 6, 22, 33}});
         v.push_back({3, {8, 17, 47, 82, 23, 48}});  // no vector 0, or diagonal on vector 0
         v.push_back({1, {46, 49}});                 // straight with vector 0
@@ -240,8 +239,10 @@ std::vector<OnesCase> ones_cases() {
         cases.push_back({"plain", plain_classes[0], 86, v});
     }
     {
-        auto v = member_values(pairs({3, 14, 29, 36, 44, 56, 62, 71, 74, 80, 85, 89}),
-                               pairs({10, 19, 68, 77}), pairs({25, 40, 59, 65}));
+        std::vector<Valued> v;
+        add_pairs(v, pairs({3, 14, 29, 36, 44, 56, 62, 71, 74, 80, 85, 89}), -2);
+        add_pairs(v, pairs({10, 19, 68, 77}), -4);
+        add_pairs(v, pairs({25, 40, 59, 65}), +4);
         v.push_back({1, {4, 6, 22, 34}});
         v.push_back({3, {8, 17, 49, 50, 83, 88}});
         v.push_back({1, {32, 48, 52, 55}});
@@ -387,8 +388,8 @@ TEST(AntiquarkGluon, RowsFollowTheHelicityLabels) {
                 SCOPED_TRACE("row " + std::to_string(n));
                 const std::array<Complex, 2> want =
                     empty_row(n) ? std::array<Complex, 2>{} : shape.row(n, table);
-                EXPECT_TRUE(close(object->Evaluate(0, n), want[0]));
-                EXPECT_TRUE(close(object->Evaluate(1, n), want[1]));
+                EXPECT_TRUE(agrees(object->Evaluate(0, n), want[0]));
+                EXPECT_TRUE(agrees(object->Evaluate(1, n), want[1]));
             }
         }
     }
@@ -479,8 +480,8 @@ TEST(AntiquarkGluon, GluonEmitterDiffersFromPlainByTheMovedGluonTerms) {
                 Complex delta = double(c.added.sign) * T[c.added.boson] * c.added.x(point);
                 if (c.dropped.boson) delta -= double(c.dropped.sign) * T[c.dropped.boson] * c.dropped.x(point);
                 const int other = 1 - c.column;
-                EXPECT_TRUE(close(emitter->Evaluate(c.column, c.row), plain->Evaluate(c.column, c.row) + P[c.column] * delta));
-                EXPECT_TRUE(close(emitter->Evaluate(other, c.row), plain->Evaluate(other, c.row)));
+                EXPECT_TRUE(agrees(emitter->Evaluate(c.column, c.row), plain->Evaluate(c.column, c.row) + P[c.column] * delta));
+                EXPECT_TRUE(agrees(emitter->Evaluate(other, c.row), plain->Evaluate(other, c.row)));
             }
             EXPECT_EQ(seen.size(), non_empty_rows().size());
             // The two diagonal X entries on vector 0 are not computed: their

@@ -1,0 +1,524 @@
+// g q̄ → μ⁻ μ⁺ q̄: the plain shape (plain classes and their __E1/__E4 copies)
+// and the gluon-emitter variant (__E0).  Entries are compared with formulas
+// written out here by hand, rows with the label patterns of the two shapes
+// and with the row terms the variant adds to the plain shape.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/support.h"
+
+namespace {
+
+using namespace wexmir::test;
+
+const std::vector<std::string> plain_classes = {
+    "V2_3__G__db__mum__mup__db",     "V2_3__G__db__mum__mup__db__E1", "V2_3__G__db__mum__mup__db__E4",
+    "V2_3__G__ub__mum__mup__ub",     "V2_3__G__ub__mum__mup__ub__E1", "V2_3__G__ub__mum__mup__ub__E4",
+};
+const std::vector<std::string> emitter_classes = {
+    "V2_3__G__db__mum__mup__db__E0",
+    "V2_3__G__ub__mum__mup__ub__E0",
+};
+constexpr int plain_size = 88, emitter_size = 95;
+
+int quark_code(const std::string& name) { return name.find("__ub__") != std::string::npos ? 2 : 1; }
+bool empty_row(int n) { return ((n >> 2) & 1) != ((n >> 3) & 1); }
+int label(int n, int k) { return (n >> k) & 1; }
+
+// |got − want| within 1e-12 of scale (at least 1).
+::testing::AssertionResult agrees(Complex got, Complex want, double scale = 0) {
+    const double tolerance = 1e-12 * std::max({1.0, std::abs(want), scale});
+    if (std::abs(got - want) <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << got << ", want " << want;
+}
+
+// A phase-space point: random spinor tables, couplings and Pcalc answers.
+struct Point {
+    Basic_Sfuncs store;
+    std::vector<Complex> couplings;
+    std::vector<Complex> answers;  // PZ, PA, P0, P1 in call order
+    PcalcLog log;
+
+    explicit Point(unsigned seed) : couplings(random_couplings(seed)) {
+        fill_random(store, seed);
+        const std::vector<Complex> more = random_couplings(seed + 500);
+        answers.assign(more.begin(), more.begin() + 4);
+        record_and_answer(store, log, answers);
+    }
+
+    Complex A(int i) const { return store.A[i]; }
+    Complex B(int i) const { return store.B[i]; }
+    Complex C(int i, int j) const { return store.C[i][j]; }
+    Complex D(int i, int j) const { return store.D[i][j]; }
+    Complex c(int k) const { return couplings[k]; }
+};
+
+// An object of the class with the point's couplings, after one Calculate().
+std::unique_ptr<Values> calculated(const std::string& name, Point& point) {
+    auto object = make_unique(name, &point.store);
+    if (!object) return nullptr;
+    object->SetCouplFlav(point.couplings);
+    point.log.calls.clear();
+    object->Calculate();
+    return object;
+}
+
+// ---------------------------------------------------------------- entries
+
+using Formula = std::function<Complex(const Point&)>;
+struct EntryCase {
+    int entry;
+    Formula value;
+};
+
+// Z-boson member and photon member of ZS(0,1;0,0), the first pair of both tables.
+Complex t3(const Point& s) { return -2.0 * s.C(3, 0) * s.D(2, 1) * s.c(1) * s.c(3); }
+Complex t5(const Point& s) { return -2.0 * s.C(3, 0) * s.D(2, 1) * s.c(4) * s.c(5); }
+// ZF(2,0,4;0), Z-boson member and photon member.
+Complex zf2040(const Point& s) {
+    return 2.0 * s.A(2) * s.B(0) * s.C(4, 3) * s.c(1) * s.c(3) + 2.0 * s.A(2) * s.B(4) * s.C(0, 3) * s.c(0) * s.c(3);
+}
+Complex zf2040_photon(const Point& s) {
+    return 2.0 * s.A(2) * s.B(0) * s.C(4, 3) * s.c(4) * s.c(5) + 2.0 * s.A(2) * s.B(4) * s.C(0, 3) * s.c(4) * s.c(5);
+}
+// XS(0,8,4;D), the same entry in both tables.
+Complex t8(const Point& s) {
+    return s.c(6) * s.A(0) * s.A(4) * s.B(8) * s.B(8) - s.c(6) * s.A(8) * s.A(8) * s.B(0) * s.B(4) +
+           s.c(6) * s.D(0, 8) * s.C(8, 4);
+}
+Complex zs0411(const Point& s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(0) * s.c(2); }
+Complex zs0411_photon(const Point& s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(4) * s.c(5); }
+
+const std::vector<EntryCase> plain_examples = {
+    {3, t3},
+    {4, [](const Point& s) { return s.answers[0]; }},
+    {5, t5},
+    {6, [](const Point& s) { return s.answers[1]; }},
+    {7, [](const Point& s) { return t3(s) * s.answers[0] + t5(s) * s.answers[1]; }},
+    {8, t8},
+    {13, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(4) * s.C(0, 8) - s.B(0) * s.C(8, 4)); }},
+    {18, [](const Point& s) {
+         return s.c(6) * (s.A(4) * s.A(4) * s.B(8) * s.B(8) + s.A(8) * s.A(8) * s.B(4) * s.B(4) +
+                          s.D(4, 8) * s.C(8, 4));
+     }},
+    {19, [](const Point& s) { return s.answers[2]; }},
+    {25, zf2040},
+    {26, zf2040_photon},
+    {27, [](const Point& s) { return zf2040(s) * s.answers[0] + zf2040_photon(s) * s.answers[1]; }},
+    {28, [](const Point& s) { return s.answers[3]; }},
+};
+
+const std::vector<EntryCase> emitter_examples = {
+    {3, t3},
+    {4, [](const Point& s) { return s.answers[0]; }},
+    {5, t5},
+    {6, [](const Point& s) { return s.answers[1]; }},
+    {7, [](const Point& s) { return t3(s) * s.answers[0] + t5(s) * s.answers[1]; }},
+    {8, t8},
+    {78, [](const Point& s) {
+         return s.c(6) * (s.A(0) * s.A(4) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(4) +
+                          s.C(0, 8) * s.D(8, 4));
+     }},
+    {19, [](const Point& s) { return s.answers[2]; }},
+    {24, [](const Point& s) {
+         return s.c(6) * (s.A(1) * s.A(0) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(1) * s.B(0) +
+                          s.D(1, 8) * s.C(8, 0));
+     }},
+    {50, [](const Point& s) {
+         return s.c(6) * (s.A(1) * s.A(0) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(1) * s.B(0) +
+                          s.C(1, 8) * s.D(8, 0));
+     }},
+    {29, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.D(8, 0) - s.B(0) * s.D(1, 8)); }},
+    {49, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.C(8, 0) - s.B(0) * s.C(1, 8)); }},
+    {26, [](const Point& s) {
+         return 2.0 * s.A(2) * s.c(3) * (s.B(0) * s.C(4, 3) * s.c(1) + s.B(4) * s.C(0, 3) * s.c(0));
+     }},
+    {27, [](const Point& s) { return 2.0 * s.A(2) * s.c(5) * s.c(4) * (s.B(0) * s.C(4, 3) + s.B(4) * s.C(0, 3)); }},
+    {28, [](const Point& s) { return zf2040(s) * s.answers[0] + zf2040_photon(s) * s.answers[1]; }},
+    {31, [](const Point& s) { return s.answers[3]; }},
+    {92, zs0411},
+    {93, zs0411_photon},
+    {94, [](const Point& s) { return zs0411(s) * s.answers[0] + zs0411_photon(s) * s.answers[1]; }},
+    // The other three added X entries, from their forms XS(0,9,4;D),
+    // XF(1,9,0;C) and XS(1,9,0;C).
+    {32, [](const Point& s) {
+         return s.c(6) * (s.A(0) * s.A(4) * s.B(9) * s.B(9) - s.A(9) * s.A(9) * s.B(0) * s.B(4) +
+                          s.D(0, 9) * s.C(9, 4));
+     }},
+    {51, [](const Point& s) { return s.c(6) * s.A(9) * (s.B(1) * s.C(9, 0) - s.B(0) * s.C(1, 9)); }},
+    {52, [](const Point& s) {
+         return s.c(6) * (s.A(1) * s.A(0) * s.B(9) * s.B(9) - s.A(9) * s.A(9) * s.B(1) * s.B(0) +
+                          s.C(1, 9) * s.D(9, 0));
+     }},
+};
+
+struct ShapeCase {
+    const char* shape;
+    const std::vector<std::string>* classes;
+    const std::vector<EntryCase>* examples;
+    int xf_c, xf_d;  // the entries of XF(0,8,4;C) and XF(0,8,4;D)
+};
+const ShapeCase shape_cases[] = {
+    {"plain", &plain_classes, &plain_examples, 13, 71},
+    {"gluon emitter", &emitter_classes, &emitter_examples, 13, 77},
+};
+
+TEST(GluonAntiquark, WorkedExampleEntriesAndPcalcCalls) {
+    for (const ShapeCase& shape : shape_cases) {
+        for (const std::string& name : *shape.classes) {
+            for (unsigned seed : {3u, 4u, 5u}) {
+                SCOPED_TRACE(name + " seed " + std::to_string(seed));
+                Point point(seed);
+                auto object = calculated(name, point);
+                ASSERT_TRUE(object) << "no factory";
+                const int q = quark_code(name);
+                const std::vector<std::pair<int, int>> calls = {{23, 6}, {22, 6}, {q, 5}, {q, 7}};
+                EXPECT_EQ(point.log.calls, calls);
+                ObjectView view(object.get());
+                for (const EntryCase& c : *shape.examples) {
+                    SCOPED_TRACE(testing::Message() << "T" << c.entry);
+                    EXPECT_TRUE(agrees(view.terms[c.entry], c.value(point)));
+                }
+            }
+        }
+    }
+}
+
+// The sign of B[0]: with c6 = 1, A[8] = B[0] = C[8][4] = 1 and every other
+// table element 0, XF(0,8,4;C) = −1 and XF(0,8,4;D) = 0.
+TEST(GluonAntiquark, FlipXEntryOnTheGluonTakesMinusB0) {
+    for (const ShapeCase& shape : shape_cases) {
+        const std::string& name = shape.classes->front();
+        SCOPED_TRACE(name);
+        Point point(6);
+        point.store.clear();
+        point.store.A[8] = point.store.B[0] = point.store.C[8][4] = Complex(1, 0);
+        point.couplings[6] = Complex(1, 0);
+        auto object = calculated(name, point);
+        ASSERT_TRUE(object) << "no factory";
+        ObjectView view(object.get());
+        EXPECT_EQ(view.terms[shape.xf_c], Complex(-1, 0));
+        EXPECT_EQ(view.terms[shape.xf_d], Complex(0, 0));
+    }
+}
+
+// With D equal to C element for element each added X entry of the variant
+// equals its partner of the other table choice.
+TEST(GluonAntiquark, AddedXEntriesEqualTheirPartnersWhenDEqualsC) {
+    const std::pair<int, int> partners[] = {{24, 50}, {29, 49}, {32, 88}, {51, 36}, {52, 35}, {78, 8}};
+    for (const std::string& name : emitter_classes) {
+        SCOPED_TRACE(name);
+        Point point(7);
+        for (int i = 0; i < Basic_Sfuncs::vectors; ++i)
+            for (int j = 0; j < Basic_Sfuncs::vectors; ++j) point.store.D[i][j] = point.store.C[i][j];
+        auto object = calculated(name, point);
+        ASSERT_TRUE(object) << "no factory";
+        ObjectView view(object.get());
+        for (auto [added, partner] : partners) {
+            SCOPED_TRACE(testing::Message() << "T" << added << " and T" << partner);
+            EXPECT_NE(view.terms[added], Complex(0, 0));
+            EXPECT_TRUE(agrees(view.terms[added], view.terms[partner]));
+        }
+    }
+}
+
+// Entry k of the plain table is entry renumbered(k) of the variant's; -1 for
+// the two never-written plain entries that lie outside the ranges.
+int renumbered(int k) {
+    struct Range {
+        int first, last, shift;
+    };
+    static const Range ranges[] = {{0, 23, 0}, {25, 27, 1}, {28, 28, 3}, {29, 46, 4}, {47, 71, 6}, {73, 87, 7}};
+    for (const Range& r : ranges)
+        if (k >= r.first && k <= r.last) return k + r.shift;
+    return -1;
+}
+
+TEST(GluonAntiquark, VariantTableHoldsThePlainTableRenumbered) {
+    for (int flavour = 0; flavour < 2; ++flavour) {
+        const std::string& plain_name = plain_classes[3 * flavour];
+        const std::string& emitter_name = emitter_classes[flavour];
+        SCOPED_TRACE(emitter_name);
+        Point point(8);
+        auto plain = calculated(plain_name, point);
+        auto emitter = calculated(emitter_name, point);
+        ASSERT_TRUE(plain && emitter) << "no factory";
+        ObjectView p(plain.get()), e(emitter.get());
+        for (int k = 0; k < plain_size; ++k) {
+            const int j = renumbered(k);
+            if (j < 0) continue;
+            EXPECT_TRUE(agrees(e.terms[j], p.terms[k])) << "plain T" << k << ", variant T" << j;
+        }
+    }
+}
+
+// A Pcalc that throws at its third or fourth call: Calculate() passes the
+// exception on; the flags are cleared, the entries below the failing
+// propagator entry hold the new point's values and the rest the old ones.
+TEST(GluonAntiquark, ThrowingPcalcLeavesTheOldEntriesFromItsEntryOn) {
+    struct Case {
+        const std::string* name;
+        int size;
+        int failing_call;  // 1-based
+        int first_old;     // the failing call's own entry
+    };
+    const Case cases[] = {
+        {&plain_classes[0], plain_size, 3, 19},
+        {&plain_classes[3], plain_size, 4, 28},
+        {&emitter_classes[0], emitter_size, 3, 19},
+        {&emitter_classes[1], emitter_size, 4, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.name + " failing call " + std::to_string(c.failing_call));
+        Point old_point(9), new_point(10);
+        auto reference = calculated(*c.name, new_point);  // the new point, computed in full
+        auto object = calculated(*c.name, old_point);
+        ASSERT_TRUE(reference && object) << "no factory";
+        ObjectView view(object.get()), full(reference.get());
+        for (int n = 0; n < 32; ++n) object->Evaluate(0, n);
+        const std::vector<Complex> old_table(view.terms, view.terms + c.size);
+
+        fill_random(old_point.store, 10);
+        object->SetCouplFlav(new_point.couplings);
+        int call = 0;
+        const std::vector<Complex> answers = new_point.answers;
+        old_point.store.propagator = [&call, &c, answers](int, int) -> Complex {
+            if (++call == c.failing_call) throw std::runtime_error("Pcalc failed");
+            return answers[call - 1];
+        };
+        EXPECT_THROW(object->Calculate(), std::runtime_error);
+        for (int n = 0; n < 32; ++n) EXPECT_EQ(view.row_flags[n], 0) << "flag " << n;
+        for (int k = 3; k < c.size; ++k) {
+            if (k < c.first_old)
+                EXPECT_EQ(view.terms[k], full.terms[k]) << "T" << k;
+            else
+                EXPECT_EQ(view.terms[k], old_table[k]) << "T" << k;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- rows
+
+// Puts value(k) into every term entry and clears the row flags, so that the
+// next Evaluate of each row builds it from these entries.
+std::vector<Complex> set_table(Values& object, int size, const std::function<Complex(int)>& value) {
+    ObjectView view(&object);
+    std::vector<Complex> table(size);
+    for (int k = 0; k < size; ++k) view.terms[k] = table[k] = value(k);
+    for (int n = 0; n < 32; ++n) view.row_flags[n] = 0;
+    return table;
+}
+
+// Every term entry 1 (P0 = P1 = 1, every boson sum and X entry 1): a column
+// reads its signed term count.  The plain values are the stated ones; the
+// variant's follow from its term counts and signs: column 0 holds a negative
+// quark-leg term and a positive gluon term where h1 = h4 and two positive
+// gluon terms otherwise; column 1 holds one negative term where h1 = h4 and
+// two otherwise.
+TEST(GluonAntiquark, RowsOfConstantTables) {
+    const int rows[16] = {0, 1, 2, 3, 12, 13, 14, 15, 16, 17, 18, 19, 28, 29, 30, 31};
+    //                             rows: 0   1  2  3 12  13 14 15 16 17  18  19 28 29  30  31
+    const double plain_column0[16] = {0, -1, 2, 1, 0, -1, 2, 1, 1, 2, -1, 0, 1, 2, -1, 0};
+    const double plain_column1[16] = {0, -1, -2, 0, 0, -1, -2, 0, 0, -2, -1, 0, 0, -2, -1, 0};
+    const double emitter_column0[16] = {0, 0, 2, 2, 0, 0, 2, 2, 2, 2, 0, 0, 2, 2, 0, 0};
+    const double emitter_column1[16] = {-1, -1, -2, -2, -1, -1, -2, -2, -2, -2, -1, -1, -2, -2, -1, -1};
+    struct Case {
+        const std::vector<std::string>* classes;
+        int size;
+        const double* column0;
+        const double* column1;
+    };
+    const Case cases[] = {
+        {&plain_classes, plain_size, plain_column0, plain_column1},
+        {&emitter_classes, emitter_size, emitter_column0, emitter_column1},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& name : *c.classes) {
+            SCOPED_TRACE(name);
+            Point point(11);
+            auto object = calculated(name, point);
+            ASSERT_TRUE(object) << "no factory";
+            set_table(*object, c.size, [](int) { return Complex(1, 0); });
+            for (int i = 0; i < 16; ++i) {
+                EXPECT_EQ(object->Evaluate(0, rows[i]), Complex(c.column0[i], 0)) << "row " << rows[i];
+                EXPECT_EQ(object->Evaluate(1, rows[i]), Complex(c.column1[i], 0)) << "row " << rows[i];
+            }
+            set_table(*object, c.size, [](int) { return Complex(0, 0); });
+            for (int n = 0; n < 32; ++n) {
+                EXPECT_EQ(object->Evaluate(0, n), Complex(0, 0)) << "row " << n;
+                EXPECT_EQ(object->Evaluate(1, n), Complex(0, 0)) << "row " << n;
+            }
+        }
+    }
+}
+
+// The variant's row terms by the antiquark labels h1 h4: in the four
+// non-empty rows with those labels the term reads boson[h2] and x[h0]
+// (variant entry numbers).
+struct Pattern {
+    int column, h1, h4, sign;
+    int boson[2];  // lepton label 0, 1
+    int x[2];      // gluon label 0, 1
+};
+const Pattern patterns[] = {
+    // column 0, times P0
+    {0, 0, 0, -1, {17, 61}, {18, 34}},
+    {0, 0, 0, +1, {7, 55}, {8, 32}},
+    {0, 1, 1, -1, {48, 76}, {18, 34}},
+    {0, 1, 1, +1, {44, 73}, {78, 88}},
+    {0, 1, 0, +1, {40, 70}, {8, 32}},
+    {0, 1, 0, +1, {44, 73}, {13, 33}},
+    {0, 0, 1, +1, {7, 55}, {77, 87}},
+    {0, 0, 1, +1, {12, 58}, {78, 88}},
+    // column 1, times P1
+    {1, 0, 0, -1, {23, 64}, {24, 35}},
+    {1, 1, 1, -1, {86, 94}, {50, 52}},
+    {1, 1, 0, -1, {23, 64}, {49, 51}},
+    {1, 1, 0, -1, {28, 67}, {50, 52}},
+    {1, 0, 1, -1, {82, 91}, {24, 35}},
+    {1, 0, 1, -1, {86, 94}, {29, 36}},
+};
+
+// The plain entry of a variant entry (inverse of renumbered); -1 for the
+// variant's added entries.
+int plain_number(int j) {
+    for (int k = 0; k < plain_size; ++k)
+        if (renumbered(k) == j) return k;
+    return -1;
+}
+
+// Columns 0 and 1 of row n from the patterns.  The plain shape's rows are the
+// variant's without the terms on added X entries, renumbered; a column left
+// without terms is unwritten and reads 0.  `scale` gets the size of the
+// largest column's terms, for the tolerance.
+std::pair<Complex, Complex> pattern_row(int n, bool plain, const std::vector<Complex>& T, double& scale) {
+    const int h0 = label(n, 0), h1 = label(n, 1), hl = label(n, 2), h4 = label(n, 4);
+    const auto entry = [plain](int j) { return plain ? plain_number(j) : j; };
+    Complex sum[2];
+    double size[2] = {0, 0};
+    for (const Pattern& p : patterns) {
+        if (p.h1 != h1 || p.h4 != h4) continue;
+        const int b = entry(p.boson[hl]), x = entry(p.x[h0]);
+        if (x < 0) continue;
+        sum[p.column] += double(p.sign) * T[b] * T[x];
+        size[p.column] += std::abs(T[b] * T[x]);
+    }
+    const Complex P0 = T[19], P1 = T[plain ? 28 : 31];
+    scale = std::max(std::abs(P0) * size[0], std::abs(P1) * size[1]);
+    return {P0 * sum[0], P1 * sum[1]};
+}
+
+TEST(GluonAntiquark, RowsFollowTheLabelPatterns) {
+    struct Case {
+        const std::vector<std::string>* classes;
+        int size;
+        bool plain;
+    };
+    const Case cases[] = {{&plain_classes, plain_size, true}, {&emitter_classes, emitter_size, false}};
+    for (const Case& c : cases) {
+        for (const std::string& name : *c.classes) {
+            SCOPED_TRACE(name);
+            Point point(12);
+            auto object = calculated(name, point);
+            ASSERT_TRUE(object) << "no factory";
+            std::mt19937 rng(13);
+            std::uniform_real_distribution<double> part(-2, 2);
+            const auto T = set_table(*object, c.size, [&](int) { return Complex(part(rng), part(rng)); });
+            for (int n = 0; n < 32; ++n) {
+                SCOPED_TRACE(testing::Message() << "row " << n);
+                double scale = 0;
+                const auto want = empty_row(n) ? std::pair<Complex, Complex>{} : pattern_row(n, c.plain, T, scale);
+                EXPECT_TRUE(agrees(object->Evaluate(0, n), want.first, scale));
+                EXPECT_TRUE(agrees(object->Evaluate(1, n), want.second, scale));
+            }
+        }
+    }
+}
+
+// The rows of the variant against those of the plain class of its flavour at
+// the same point: a column listed here differs by P_c times the added terms,
+// every other column agrees; the plain columns with nothing before the
+// additions are its unwritten columns and read +0.0 in both parts.
+struct Added {
+    int row, column;
+    bool plain_unwritten;
+    std::vector<std::pair<int, int>> terms;  // (boson sum, X entry), variant numbers; all signs follow the column
+};
+const std::vector<Added> added_terms = {
+    {0, 1, true, {{23, 24}}},
+    {1, 0, false, {{7, 32}}},
+    {3, 0, false, {{40, 32}}},
+    {3, 1, true, {{23, 51}, {28, 52}}},
+    {12, 1, true, {{64, 24}}},
+    {13, 0, false, {{55, 32}}},
+    {15, 0, false, {{70, 32}}},
+    {15, 1, true, {{64, 51}, {67, 52}}},
+    {16, 0, false, {{12, 78}}},
+    {16, 1, true, {{82, 24}, {86, 29}}},
+    {18, 0, false, {{44, 78}}},
+    {19, 1, true, {{86, 52}}},
+    {28, 0, false, {{58, 78}}},
+    {28, 1, true, {{91, 24}, {94, 29}}},
+    {30, 0, false, {{73, 78}}},
+    {31, 1, true, {{94, 52}}},
+};
+
+TEST(GluonAntiquark, VariantRowsArePlainRowsPlusTheAddedTerms) {
+    for (int flavour = 0; flavour < 2; ++flavour) {
+        for (unsigned seed : {14u, 15u}) {
+            const std::string& emitter_name = emitter_classes[flavour];
+            SCOPED_TRACE(emitter_name + " seed " + std::to_string(seed));
+            Point point(seed);
+            auto emitter = calculated(emitter_name, point);
+            ASSERT_TRUE(emitter) << "no factory";
+            const Complex* T = ObjectView(emitter.get()).terms;
+            for (const std::string& plain_name : plain_classes) {
+                if (quark_code(plain_name) != quark_code(emitter_name)) continue;
+                SCOPED_TRACE(plain_name);
+                auto plain = calculated(plain_name, point);
+                ASSERT_TRUE(plain) << "no factory";
+                // another point and its rows first, so that every column is built twice
+                fill_random(point.store, seed + 100);
+                point.log.calls.clear();
+                plain->Calculate();
+                all_columns(*plain);
+                fill_random(point.store, seed);
+                point.log.calls.clear();
+                plain->Calculate();
+                for (int n = 0; n < 32; ++n) {
+                    for (int m = 0; m < 2; ++m) {
+                        SCOPED_TRACE(testing::Message() << "row " << n << " column " << m);
+                        const Complex p = plain->Evaluate(m, n), e = emitter->Evaluate(m, n);
+                        const auto it = std::find_if(added_terms.begin(), added_terms.end(),
+                                                     [&](const Added& a) { return a.row == n && a.column == m; });
+                        if (it == added_terms.end()) {
+                            EXPECT_TRUE(agrees(e, p));
+                            continue;
+                        }
+                        // column 0: gluon terms +; column 1: all terms −
+                        const double sign = m == 0 ? +1 : -1;
+                        Complex extra;
+                        for (auto [b, x] : it->terms) extra += sign * T[b] * T[x];
+                        extra *= T[m == 0 ? 19 : 31];
+                        EXPECT_TRUE(agrees(e, p + extra, std::abs(p) + std::abs(extra)));
+                        if (it->plain_unwritten) {
+                            EXPECT_EQ(p, Complex(0, 0));
+                            EXPECT_FALSE(std::signbit(p.real()) || std::signbit(p.imag()));
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,613 @@
+// q q̄ → μ⁻ μ⁺ g: the term tables and helicity rows of the plain shape and of
+// the gluon-emitter variant (__E4), held against their entries written out by
+// hand, the row patterns of simple term tables, which rows read which entry,
+// and the way the variant extends the plain shape.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/support.h"
+
+namespace {
+
+using namespace wexmir::test;
+
+const std::string plain_d = "V2_3__d__db__mum__mup__G";
+const std::string plain_u = "V2_3__u__ub__mum__mup__G";
+const std::string emitter_d = "V2_3__d__db__mum__mup__G__E4";
+const std::string emitter_u = "V2_3__u__ub__mum__mup__G__E4";
+
+constexpr int plain_size = 86;
+constexpr int emitter_size = 92;
+
+// The non-empty helicity rows (equal muon labels), in ascending order.
+constexpr int nonempty[16] = {0, 1, 2, 3, 12, 13, 14, 15, 16, 17, 18, 19, 28, 29, 30, 31};
+
+bool is_emitter(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, "__E4") == 0; }
+int size_of(const std::string& name) { return is_emitter(name) ? emitter_size : plain_size; }
+
+testing::AssertionResult agrees(Complex actual, Complex expected, double scale = 0.) {
+    const double tolerance = 1e-12 * std::max({1.0, std::abs(expected), scale});
+    if (std::abs(actual - expected) <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << actual << " differs from " << expected << " by "
+                                       << std::abs(actual - expected);
+}
+
+Complex draw(std::mt19937_64& rng) {
+    std::uniform_real_distribution<double> part(-2.0, 2.0);
+    const double re = part(rng);
+    return Complex(re, part(rng));
+}
+
+// One phase-space point: random spinor tables and couplings, and a Pcalc that
+// answers its four calls of each Calculate() with four random values.
+struct Point {
+    Basic_Sfuncs store;
+    std::vector<Complex> c;
+    std::vector<Complex> answers;  // PZ, PA, P0, P1
+    PcalcLog log;
+
+    explicit Point(unsigned seed) : c(random_couplings(seed)) {
+        fill_random(store, seed);
+        std::mt19937_64 rng(seed + 1000u);
+        for (int i = 0; i < 4; ++i) answers.push_back(draw(rng));
+        record_and_answer(store, log, answers);
+    }
+    std::unique_ptr<Values> object(const std::string& name) {
+        std::unique_ptr<Values> o = make_unique(name, &store);
+        if (o) o->SetCouplFlav(c);
+        return o;
+    }
+    // Calculate() with the answers starting again at PZ.
+    void calculate(Values& o) {
+        log.calls.clear();
+        o.Calculate();
+    }
+    std::vector<Complex> table(Values& o, int size) {
+        calculate(o);
+        const ObjectView v(&o);
+        return std::vector<Complex>(v.terms, v.terms + size);
+    }
+    Complex A(int i) const { return store.A[i]; }
+    Complex B(int i) const { return store.B[i]; }
+    Complex C(int i, int j) const { return store.C[i][j]; }
+    Complex D(int i, int j) const { return store.D[i][j]; }
+};
+
+Complex sq(Complex z) { return z * z; }
+
+// Both columns of all 32 rows rebuilt from whatever the term table holds.
+std::vector<Complex> rebuild(Values& o) {
+    const ObjectView v(&o);
+    for (int n = 0; n < 32; ++n) v.row_flags[n] = 0;
+    return all_columns(o);
+}
+
+// ---------------------------------------------------------------- term entries written out
+
+struct Example {
+    int entry;
+    Complex expected;
+};
+
+// The entries of the plain table written out with table B itself
+// (B~[0] = −B[0] folded into the signs).
+std::vector<Example> plain_examples(const Point& p) {
+    const auto& c = p.c;
+    const Complex c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6];
+    const auto A = [&p](int i) { return p.A(i); };
+    const auto B = [&p](int i) { return p.B(i); };
+    const auto C = [&p](int i, int j) { return p.C(i, j); };
+    const auto D = [&p](int i, int j) { return p.D(i, j); };
+    const Complex PZ = p.answers[0], PA = p.answers[1];
+    const Complex T3 = -2.0 * C(3, 0) * D(2, 4) * c1 * c3;
+    const Complex T5 = -2.0 * C(3, 0) * D(2, 4) * c4 * c5;
+    return {
+        {3, T3},
+        {4, PZ},
+        {5, T5},
+        {6, PA},
+        {7, T3 * PZ + T5 * PA},
+        {9, -2.0 * A(2) * B(0) * C(4, 3) * c0 * c3 - 2.0 * A(2) * B(4) * C(0, 3) * c1 * c3},
+        {10, -2.0 * A(2) * B(0) * C(4, 3) * c4 * c5 - 2.0 * A(2) * B(4) * C(0, 3) * c4 * c5},
+        {16, sq(A(1)) * sq(B(8)) * c6 + sq(A(8)) * sq(B(1)) * c6 + C(8, 1) * D(1, 8) * c6},
+        {21, p.answers[2]},
+        {24, 2.0 * A(3) * B(0) * D(2, 1) * c1 * c3 + 2.0 * A(3) * B(1) * D(2, 0) * c0 * c3},
+        {31, A(0) * A(4) * sq(B(8)) * c6 - sq(A(8)) * B(0) * B(4) * c6 + C(8, 0) * D(4, 8) * c6},
+        {32, p.answers[3]},
+        {45, A(8) * B(4) * D(8, 0) * c6 - A(8) * B(0) * D(4, 8) * c6},
+        {46, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + C(1, 8) * D(8, 4))},
+        {54, 2.0 * A(3) * B(0) * C(2, 4) * c0 * c2 + 2.0 * A(3) * B(4) * C(2, 0) * c1 * c2},
+        {63, -2.0 * A(2) * B(0) * D(1, 3) * c1 * c2 - 2.0 * A(2) * B(1) * D(0, 3) * c0 * c2},
+        {78, -2.0 * C(2, 1) * D(3, 4) * c0 * c2},
+        {84, A(9) * B(4) * C(9, 0) * c6 - A(9) * B(0) * C(4, 9) * c6},
+        {85, A(0) * A(4) * sq(B(9)) * c6 - sq(A(9)) * B(0) * B(4) * c6 + C(4, 9) * D(9, 0) * c6},
+    };
+}
+
+// The entries of the gluon-emitter table written out, B~[0] = −B[0] folded in.
+std::vector<Example> emitter_examples(const Point& p) {
+    const auto& c = p.c;
+    const Complex c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6];
+    const auto A = [&p](int i) { return p.A(i); };
+    const auto B = [&p](int i) { return p.B(i); };
+    const auto C = [&p](int i, int j) { return p.C(i, j); };
+    const auto D = [&p](int i, int j) { return p.D(i, j); };
+    const Complex PZ = p.answers[0], PA = p.answers[1];
+    const Complex T3 = -2.0 * C(3, 0) * D(2, 4) * c1 * c3;
+    const Complex T5 = -2.0 * C(3, 0) * D(2, 4) * c4 * c5;
+    return {
+        {3, T3},
+        {4, PZ},
+        {5, T5},
+        {6, PA},
+        {7, T3 * PZ + T5 * PA},
+        {8, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + D(1, 8) * C(8, 4))},
+        {10, -2.0 * A(2) * B(4) * C(0, 3) * c1 * c3 - 2.0 * A(2) * B(0) * C(4, 3) * c0 * c3},
+        {22, p.answers[2]},
+        {23, c6 * (sq(A(0)) * sq(B(8)) + sq(A(8)) * sq(B(0)) + D(0, 8) * C(8, 0))},
+        {33, c6 * A(8) * (B(4) * C(8, 0) - B(0) * C(4, 8))},
+        {34, p.answers[3]},
+        {47, c6 * A(8) * (B(4) * D(8, 0) - B(0) * D(4, 8))},
+        {49, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + C(1, 8) * D(8, 4))},
+        {54, -2.0 * C(0, 2) * D(4, 3) * c1 * c2},
+        {57, 2.0 * A(3) * c2 * (B(4) * C(2, 0) * c1 + B(0) * C(2, 4) * c0)},
+    };
+}
+
+struct Classes : testing::TestWithParam<std::string> {};
+
+TEST_P(Classes, TermEntriesMatchTheirWrittenOutFormulas) {
+    for (unsigned seed : {3u, 41u, 977u}) {
+        Point p(seed);
+        auto o = p.object(GetParam());
+        ASSERT_TRUE(o);
+        const std::vector<Complex> t = p.table(*o, size_of(GetParam()));
+        for (const Example& e : is_emitter(GetParam()) ? emitter_examples(p) : plain_examples(p))
+            EXPECT_TRUE(agrees(t[e.entry], e.expected)) << "T" << e.entry << ", seed " << seed;
+    }
+}
+
+// A graph column is its quark propagator entry times its signed row terms.
+TEST_P(Classes, RowZeroIsAssembledFromItsNamedEntries) {
+    Point p(5);
+    auto o = p.object(GetParam());
+    ASSERT_TRUE(o);
+    p.calculate(*o);
+    const ObjectView v(o.get());
+    const Complex* T = v.terms;
+    Complex column0, column1;
+    double scale0, scale1;  // size of the summands, for the rounding allowance
+    if (is_emitter(GetParam())) {
+        column0 = T[22] * (T[16] * T[17] - T[7] * T[8]);
+        column1 = T[34] * (-T[16] * T[23] + T[31] * T[32]);
+        scale0 = std::abs(T[22]) * (std::abs(T[16] * T[17]) + std::abs(T[7] * T[8]));
+        scale1 = std::abs(T[34]) * (std::abs(T[16] * T[23]) + std::abs(T[31] * T[32]));
+    } else {
+        column0 = T[21] * (T[15] * T[16]);
+        column1 = T[32] * (-T[15] * T[22] + T[30] * T[31]);
+        scale0 = std::abs(column0);
+        scale1 = std::abs(T[32]) * (std::abs(T[15] * T[22]) + std::abs(T[30] * T[31]));
+    }
+    EXPECT_TRUE(agrees(o->Evaluate(0, 0), column0, scale0));
+    EXPECT_TRUE(agrees(o->Evaluate(1, 0), column1, scale1));
+}
+
+// ---------------------------------------------------------------- entry kinds
+
+// Entry numbers by kind; a boson sum at z + 2 combines the Z-boson member z
+// with its photon member z + 1, except T7 = T3·PZ + T5·PA.
+struct Kinds {
+    std::vector<int> zboson, photon, sums, x;
+};
+
+Kinds kinds_of(const std::string& name) {
+    if (!is_emitter(name))
+        return {{3, 9, 13, 18, 24, 28, 34, 38, 42, 48, 51, 54, 57, 60, 63, 66, 69, 72, 75, 78},
+                {5, 10, 14, 19, 25, 29, 35, 39, 43, 49, 52, 55, 58, 61, 64, 67, 70, 73, 76, 79},
+                {7, 11, 15, 20, 26, 30, 36, 40, 44, 50, 53, 56, 59, 62, 65, 68, 71, 74, 77, 80},
+                {16, 22, 31, 45, 46, 81, 82, 83, 84, 85}};
+    return {{3, 10, 14, 19, 25, 29, 36, 40, 44, 51, 54, 57, 60, 63, 66, 69, 72, 75, 78, 81},
+            {5, 11, 15, 20, 26, 30, 37, 41, 45, 52, 55, 58, 61, 64, 67, 70, 73, 76, 79, 82},
+            {7, 12, 16, 21, 27, 31, 38, 42, 46, 53, 56, 59, 62, 65, 68, 71, 74, 77, 80, 83},
+            {8, 17, 23, 32, 33, 47, 48, 49, 84, 85, 86, 87, 88, 89, 90, 91}};
+}
+
+TEST_P(Classes, CouplingsReachExactlyTheEntriesOfTheirKind) {
+    const std::string& name = GetParam();
+    const int size = size_of(name);
+    const Kinds k = kinds_of(name);
+    const auto contains = [](const std::vector<int>& list, int e) {
+        return std::find(list.begin(), list.end(), e) != list.end();
+    };
+    Point p(17);
+    auto o = p.object(name);
+    ASSERT_TRUE(o);
+    const std::vector<Complex> base = p.table(*o, size);
+
+    // Without the gluon coupling every X-function entry vanishes and nothing else moves.
+    std::vector<Complex> c = p.c;
+    c[6] = 0.;
+    o->SetCouplFlav(c);
+    std::vector<Complex> t = p.table(*o, size);
+    for (int e = 3; e < size; ++e) {
+        if (contains(k.x, e))
+            EXPECT_EQ(t[e], Complex(0., 0.)) << "T" << e;
+        else
+            EXPECT_EQ(t[e], base[e]) << "T" << e;
+    }
+
+    // Without c4 every photon member vanishes and each boson sum is its Z-boson member times PZ.
+    c = p.c;
+    c[4] = 0.;
+    o->SetCouplFlav(c);
+    t = p.table(*o, size);
+    for (std::size_t g = 0; g < k.sums.size(); ++g) {
+        EXPECT_EQ(t[k.photon[g]], Complex(0., 0.)) << "T" << k.photon[g];
+        EXPECT_EQ(t[k.zboson[g]], base[k.zboson[g]]) << "T" << k.zboson[g];
+        EXPECT_TRUE(agrees(t[k.sums[g]], t[k.zboson[g]] * p.answers[0])) << "T" << k.sums[g];
+    }
+
+    // With the photon couplings equal to the Z couplings each photon member equals its Z-boson member.
+    c = p.c;
+    c[1] = c[0], c[4] = c[0], c[3] = c[2], c[5] = c[2];
+    o->SetCouplFlav(c);
+    t = p.table(*o, size);
+    for (std::size_t g = 0; g < k.sums.size(); ++g) {
+        EXPECT_TRUE(agrees(t[k.photon[g]], t[k.zboson[g]])) << "T" << k.photon[g];
+        EXPECT_TRUE(agrees(t[k.sums[g]], t[k.zboson[g]] * p.answers[0] + t[k.photon[g]] * p.answers[1]))
+            << "T" << k.sums[g];
+    }
+}
+
+// ---------------------------------------------------------------- host elements read
+
+using Pair = std::pair<int, int>;
+
+// The spinor-table elements each table reads; everything else is set to NaN
+// and must leave the table as it was.
+struct Reads {
+    std::set<int> A, B;
+    std::set<Pair> C, D;
+};
+
+Reads reads_of(const std::string& name) {
+    Reads r{{0, 1, 2, 3, 4, 8, 9},
+            {0, 1, 4, 8, 9},
+            {{0, 2}, {0, 3}, {1, 3}, {1, 8}, {2, 0}, {2, 1}, {2, 4}, {3, 0}, {3, 4}, {4, 2}, {4, 3}, {4, 9},
+             {8, 0}, {8, 1}, {9, 0}, {9, 1}, {9, 4}},
+            {{0, 2}, {0, 3}, {0, 8}, {0, 9}, {1, 3}, {1, 8}, {1, 9}, {2, 0}, {2, 1}, {2, 4}, {3, 0}, {3, 4},
+             {4, 2}, {4, 3}, {4, 8}, {8, 0}, {8, 4}, {9, 0}}};
+    if (is_emitter(name)) {
+        // The six added X entries: XS(1, 8, 4; D), XF(4, 8, 0; C), XS(4, 8, 0; C),
+        // XS(4, 9, 0; D), XF(4, 9, 0; D), XS(1, 9, 4; C).
+        r.C.insert({{8, 4}, {4, 8}, {1, 9}});
+        r.D.insert({{4, 9}, {9, 4}});
+    }
+    return r;
+}
+
+TEST_P(Classes, ReadsOnlyItsListedSpinorElements) {
+    const std::string& name = GetParam();
+    const int size = size_of(name);
+    const Reads r = reads_of(name);
+    Point p(23);
+    auto o = p.object(name);
+    ASSERT_TRUE(o);
+    const std::vector<Complex> base = p.table(*o, size);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Complex poison(nan, nan);
+    for (int i = 0; i < Basic_Sfuncs::vectors; ++i) {
+        if (!r.A.count(i)) p.store.A[i] = poison;
+        if (!r.B.count(i)) p.store.B[i] = poison;
+        for (int j = 0; j < Basic_Sfuncs::vectors; ++j) {
+            if (!r.C.count({i, j})) p.store.C[i][j] = poison;
+            if (!r.D.count({i, j})) p.store.D[i][j] = poison;
+        }
+    }
+    const std::vector<Complex> t = p.table(*o, size);
+    for (int e = 0; e < size; ++e) EXPECT_EQ(t[e], base[e]) << "T" << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(QuarkAntiquark, Classes, testing::Values(plain_d, plain_u, emitter_d, emitter_u));
+
+// ---------------------------------------------------------------- row patterns of simple tables
+
+// The 16 non-empty rows of one column, in the order of `nonempty`.
+using Column16 = std::vector<double>;
+
+const Column16 ones(16, 1.), minus_ones(16, -1.), zeros(16, 0.);
+// Rows with h1 = h4 (0, 1, 12, 13, 18, 19, 30, 31) and with h1 ≠ h4.
+const Column16 equal_h1_h4 = {1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1};
+const Column16 minus_differing_h1_h4 = {0, 0, -1, -1, 0, 0, -1, -1, -1, -1, 0, 0, -1, -1, 0, 0};
+
+struct Pattern {
+    const char* what;
+    std::string name;
+    Complex fill;             // every entry of the table
+    std::vector<int> zeroed;  // then these entries set to 0
+    Column16 column0, column1;
+};
+
+std::ostream& operator<<(std::ostream& os, const Pattern& p) { return os << p.name << ": " << p.what; }
+
+struct Patterns : testing::TestWithParam<Pattern> {};
+
+TEST_P(Patterns, RowsOfASimpleTermTable) {
+    const Pattern& k = GetParam();
+    Basic_Sfuncs store;
+    auto o = make_unique(k.name, &store);
+    ASSERT_TRUE(o);
+    std::vector<Complex> c = random_couplings(1);
+    o->SetCouplFlav(c);
+    const ObjectView v(o.get());
+    for (int e = 0; e < size_of(k.name); ++e) v.terms[e] = k.fill;
+    for (int e : k.zeroed) v.terms[e] = 0.;
+    const std::vector<Complex> rows = rebuild(*o);
+    int i = 0;
+    for (int n = 0; n < 32; ++n) {
+        const bool empty = ((n >> 2) & 1) != ((n >> 3) & 1);
+        const Complex want0 = empty ? 0. : k.column0[i];
+        const Complex want1 = empty ? 0. : k.column1[i];
+        EXPECT_EQ(rows[2 * n], want0) << "row " << n << ", column 0";
+        EXPECT_EQ(rows[2 * n + 1], want1) << "row " << n << ", column 1";
+        if (!empty) ++i;
+    }
+}
+
+// X-function entries by role: the diagonal ones of the quark-leg terms, and
+// those of the gluon terms (the added ones of the variant apart).
+const std::vector<int> plain_diagonal = {16, 82, 22, 83};
+const std::vector<int> plain_gluon_x = {46, 81, 31, 45, 84, 85};
+const std::vector<int> emitter_diagonal = {17, 85, 23, 86};
+const std::vector<int> emitter_added = {8, 33, 48, 87, 89, 91};
+const std::vector<int> emitter_gluon_x = {8, 49, 84, 91, 32, 47, 33, 48, 87, 89, 88, 90};
+
+INSTANTIATE_TEST_SUITE_P(
+    QuarkAntiquark, Patterns,
+    testing::Values(
+        // Every two-term column cancels, every single-term column shows its sign.
+        Pattern{"every entry 1", plain_d, 1., {}, equal_h1_h4, minus_differing_h1_h4},
+        Pattern{"every entry 0", plain_d, 0., {}, zeros, zeros},
+        // Quark-leg terms alone: + in column 0, − in column 1.
+        Pattern{"gluon-term X entries 0", plain_d, 1., plain_gluon_x, ones, minus_ones},
+        // Gluon terms alone: − in column 0 where h1 ≠ h4, + in column 1 where h1 = h4.
+        Pattern{"diagonal X entries 0", plain_d, 1., plain_diagonal, minus_differing_h1_h4, equal_h1_h4},
+        // In the variant every column holds a quark-leg term and a gluon term.
+        Pattern{"every entry 1", emitter_d, 1., {}, zeros, zeros},
+        Pattern{"every entry 0", emitter_d, 0., {}, zeros, zeros},
+        Pattern{"every entry 1 but the added X entries", emitter_d, 1., emitter_added, equal_h1_h4,
+                minus_differing_h1_h4},
+        Pattern{"gluon-term X entries 0", emitter_d, 1., emitter_gluon_x, ones, minus_ones},
+        Pattern{"diagonal X entries 0", emitter_d, 1., emitter_diagonal, minus_ones, ones}));
+
+// ---------------------------------------------------------------- which rows read which entry
+
+// An entry and the rows whose column 0, column 1 or both read it.
+struct Read {
+    int entry;
+    int columns;  // 1: column 0, 2: column 1, 3: both
+    std::vector<int> rows;
+};
+
+const std::vector<int> h4_0 = {0, 1, 2, 3, 12, 13, 14, 15};
+const std::vector<int> h4_1 = {16, 17, 18, 19, 28, 29, 30, 31};
+const std::vector<int> all_rows(std::begin(nonempty), std::end(nonempty));
+
+const std::vector<Read> plain_reads = {
+    {21, 1, all_rows}, {32, 2, all_rows},
+    // X-function entries
+    {16, 1, h4_0}, {82, 1, h4_1}, {46, 1, {2, 3, 14, 15}}, {81, 1, {16, 17, 28, 29}},
+    {22, 2, h4_0}, {83, 2, h4_1}, {31, 2, {0, 12}}, {45, 2, {1, 13}}, {84, 2, {18, 30}}, {85, 2, {19, 31}},
+    // boson sums of the quark-leg terms
+    {15, 3, {0, 16}}, {26, 3, {1, 17}}, {20, 3, {2, 18}}, {44, 3, {3, 19}},
+    {59, 3, {12, 28}}, {65, 3, {13, 29}}, {62, 3, {14, 30}}, {77, 3, {15, 31}},
+    // boson sums of the gluon terms
+    {11, 1, {2}}, {40, 1, {3}}, {56, 1, {14}}, {74, 1, {15}},
+    {7, 1, {16}}, {36, 1, {17}}, {53, 1, {28}}, {71, 1, {29}},
+    {30, 2, {0, 1}}, {68, 2, {12, 13}}, {50, 2, {18, 19}}, {80, 2, {30, 31}},
+};
+
+const std::vector<Read> emitter_reads = {
+    {22, 1, all_rows}, {34, 2, all_rows},
+    // X-function entries
+    {17, 1, h4_0}, {85, 1, h4_1}, {8, 1, {0, 1, 12, 13}}, {49, 1, {2, 3, 14, 15}},
+    {84, 1, {16, 17, 28, 29}}, {91, 1, {18, 19, 30, 31}},
+    {23, 2, h4_0}, {86, 2, h4_1}, {32, 2, {0, 12}}, {47, 2, {1, 13}}, {33, 2, {2, 14}}, {48, 2, {3, 15}},
+    {87, 2, {16, 28}}, {89, 2, {17, 29}}, {88, 2, {18, 30}}, {90, 2, {19, 31}},
+    // boson sums of the quark-leg terms
+    {16, 3, {0, 16}}, {27, 3, {1, 17}}, {21, 3, {2, 18}}, {46, 3, {3, 19}},
+    {62, 3, {12, 28}}, {68, 3, {13, 29}}, {65, 3, {14, 30}}, {80, 3, {15, 31}},
+    // boson sums of the gluon terms
+    {7, 1, {0, 16}}, {38, 1, {1, 17}}, {12, 1, {2, 18}}, {42, 1, {3, 19}},
+    {56, 1, {12, 28}}, {74, 1, {13, 29}}, {59, 1, {14, 30}}, {77, 1, {15, 31}},
+    {31, 2, {0, 1, 16, 17}}, {53, 2, {2, 3, 18, 19}}, {71, 2, {12, 13, 28, 29}}, {83, 2, {14, 15, 30, 31}},
+};
+
+struct Dependencies : testing::TestWithParam<std::string> {};
+
+// Changing one entry changes exactly the columns that read it; an entry that
+// no row reads (members, PZ, PA, unwritten entries) changes no row.
+TEST_P(Dependencies, EachEntryReachesExactlyTheRowsThatReadIt) {
+    const std::string& name = GetParam();
+    const int size = size_of(name);
+    const std::vector<Read>& reads = is_emitter(name) ? emitter_reads : plain_reads;
+    Basic_Sfuncs store;
+    auto o = make_unique(name, &store);
+    ASSERT_TRUE(o);
+    std::vector<Complex> c = random_couplings(2);
+    o->SetCouplFlav(c);
+    const ObjectView v(o.get());
+    std::mt19937_64 rng(31);
+    for (int e = 0; e < size; ++e) v.terms[e] = draw(rng);
+    const std::vector<Complex> before = rebuild(*o);
+
+    for (int e = 0; e < size; ++e) {
+        const auto it = std::find_if(reads.begin(), reads.end(), [e](const Read& r) { return r.entry == e; });
+        const Complex kept = v.terms[e];
+        v.terms[e] = kept + Complex(1.5, -0.5);
+        const std::vector<Complex> after = rebuild(*o);
+        v.terms[e] = kept;
+        for (int n = 0; n < 32; ++n) {
+            for (int m = 0; m < 2; ++m) {
+                const bool reads_it = it != reads.end() && (it->columns & (1 << m)) &&
+                                      std::find(it->rows.begin(), it->rows.end(), n) != it->rows.end();
+                EXPECT_EQ(after[2 * n + m] != before[2 * n + m], reads_it)
+                    << "T" << e << ", row " << n << ", column " << m;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(QuarkAntiquark, Dependencies, testing::Values(plain_d, emitter_d));
+
+// ---------------------------------------------------------------- the variant against the plain shape
+
+// Where an entry of the plain table stands in the variant's table: the six
+// added X entries 8, 33, 48, 87, 89 and 91 push the later ones up.
+int emitter_number(int plain) {
+    if (plain <= 7) return plain;
+    if (plain <= 31) return plain + 1;
+    if (plain <= 45) return plain + 2;
+    if (plain <= 83) return plain + 3;
+    return plain == 84 ? 88 : 90;
+}
+
+// The gluon term that the variant adds to the plain shape's single-term
+// column of a row, in the variant's numbering.
+struct Added {
+    int row, column, sign, boson, x;
+};
+
+const Added added_terms[16] = {
+    {0, 0, -1, 7, 8},    {1, 0, -1, 38, 8},   {2, 1, +1, 53, 33},  {3, 1, +1, 53, 48},
+    {12, 0, -1, 56, 8},  {13, 0, -1, 74, 8},  {14, 1, +1, 83, 33}, {15, 1, +1, 83, 48},
+    {16, 1, +1, 31, 87}, {17, 1, +1, 31, 89}, {18, 0, -1, 12, 91}, {19, 0, -1, 42, 91},
+    {28, 1, +1, 71, 87}, {29, 1, +1, 71, 89}, {30, 0, -1, 59, 91}, {31, 0, -1, 77, 91},
+};
+
+struct Twins : testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(Twins, VariantHoldsThePlainTableAndAddsOneGluonTermToEverySingleTermColumn) {
+    const auto& [plain_name, emitter_name] = GetParam();
+    for (unsigned seed : {7u, 8u}) {
+        Point p(seed);
+        auto plain = p.object(plain_name);
+        auto emitter = p.object(emitter_name);
+        ASSERT_TRUE(plain && emitter);
+        const std::vector<Complex> tp = p.table(*plain, plain_size);
+        const std::vector<Complex> te = p.table(*emitter, emitter_size);
+
+        // Every plain entry, never-written ones included, under its new number.
+        std::vector<bool> matched(emitter_size, false);
+        for (int e = 0; e < plain_size; ++e) {
+            EXPECT_TRUE(agrees(te[emitter_number(e)], tp[e])) << "plain T" << e << ", variant T" << emitter_number(e);
+            matched[emitter_number(e)] = true;
+        }
+        for (int e : emitter_added) {
+            EXPECT_FALSE(matched[e]) << "T" << e;
+            EXPECT_NE(te[e], Complex(0., 0.)) << "T" << e;
+        }
+
+        const std::vector<Complex> rp = all_columns(*plain);
+        const std::vector<Complex> re = all_columns(*emitter);
+        const ObjectView v(emitter.get());
+        for (int n = 0; n < 32; ++n) {
+            for (int m = 0; m < 2; ++m) {
+                const Added* a = std::find_if(std::begin(added_terms), std::end(added_terms),
+                                              [n, m](const Added& k) { return k.row == n && k.column == m; });
+                if (a == std::end(added_terms)) {
+                    EXPECT_TRUE(agrees(re[2 * n + m], rp[2 * n + m])) << "row " << n << ", column " << m;
+                } else {
+                    const Complex P = v.terms[m == 0 ? 22 : 34];
+                    const Complex term = P * (double(a->sign) * v.terms[a->boson] * v.terms[a->x]);
+                    EXPECT_TRUE(agrees(re[2 * n + m] - rp[2 * n + m], term, std::abs(rp[2 * n + m])))
+                        << "row " << n << ", column " << m;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(QuarkAntiquark, Twins,
+                         testing::Values(std::make_pair(plain_d, emitter_d), std::make_pair(plain_u, emitter_u)));
+
+// ---------------------------------------------------------------- the variant's X triples
+
+struct EmitterX : testing::Test {
+    Point p{29};
+    std::unique_ptr<Values> o = p.object(emitter_d);
+};
+
+// With equal pair tables both table choices of an X triple agree.
+TEST_F(EmitterX, AddedEntriesEqualTheirOtherTableChoiceWhenCEqualsD) {
+    ASSERT_TRUE(o);
+    for (int i = 0; i < Basic_Sfuncs::vectors; ++i)
+        for (int j = 0; j < Basic_Sfuncs::vectors; ++j) p.store.D[i][j] = p.store.C[i][j];
+    const std::vector<Complex> t = p.table(*o, emitter_size);
+    const std::pair<int, int> same[] = {{8, 49}, {33, 47}, {48, 32}, {87, 90}, {89, 88}, {91, 84}};
+    for (const auto& [added, other] : same) EXPECT_TRUE(agrees(t[added], t[other])) << "T" << added << ", T" << other;
+}
+
+// The entries on polarisation vector 9 (84 to 91) are those on vector 8 at the
+// same place in the sequence 8, 17, 23, 32, 33, 47, 48, 49, with 9 for 8.
+TEST_F(EmitterX, VectorNineEntriesAreTheVectorEightEntriesWithTheVectorsExchanged) {
+    ASSERT_TRUE(o);
+    const std::vector<Complex> before = p.table(*o, emitter_size);
+    std::swap(p.store.A[8], p.store.A[9]);
+    std::swap(p.store.B[8], p.store.B[9]);
+    const auto swapped = [](int i) { return i == 8 ? 9 : i == 9 ? 8 : i; };
+    Complex C[10][10], D[10][10];
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j) C[i][j] = p.C(swapped(i), swapped(j)), D[i][j] = p.D(swapped(i), swapped(j));
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j) p.store.C[i][j] = C[i][j], p.store.D[i][j] = D[i][j];
+    const std::vector<Complex> after = p.table(*o, emitter_size);
+
+    const int vector8[8] = {8, 17, 23, 32, 33, 47, 48, 49};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(agrees(after[84 + i], before[vector8[i]])) << "T" << 84 + i;
+        EXPECT_TRUE(agrees(after[vector8[i]], before[84 + i])) << "T" << vector8[i];
+    }
+}
+
+// ---------------------------------------------------------------- quark propagator entries
+
+struct Propagators : testing::TestWithParam<std::string> {};
+
+// P0 multiplies every column 0 and nothing else, P1 every column 1.
+TEST_P(Propagators, AZeroQuarkPropagatorClearsItsColumnOnly) {
+    const std::string& name = GetParam();
+    const int P[2] = {is_emitter(name) ? 22 : 21, is_emitter(name) ? 34 : 32};
+    Point p(13);
+    auto o = p.object(name);
+    ASSERT_TRUE(o);
+    p.calculate(*o);
+    const ObjectView v(o.get());
+    const std::vector<Complex> before = rebuild(*o);
+    for (int m = 0; m < 2; ++m) {
+        const Complex kept = v.terms[P[m]];
+        v.terms[P[m]] = 0.;
+        const std::vector<Complex> after = rebuild(*o);
+        v.terms[P[m]] = kept;
+        for (int n : nonempty) {
+            EXPECT_NE(before[2 * n + m], Complex(0., 0.)) << "row " << n;
+            EXPECT_EQ(after[2 * n + m], Complex(0., 0.)) << "row " << n << ", column " << m;
+            EXPECT_EQ(after[2 * n + 1 - m], before[2 * n + 1 - m]) << "row " << n << ", column " << 1 - m;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(QuarkAntiquark, Propagators, testing::Values(plain_d, emitter_d));
+
+}  // namespace

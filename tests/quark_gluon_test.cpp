@@ -1,0 +1,400 @@
+// q g → μ⁻ μ⁺ q: the term tables and helicity rows of the plain shape and of
+// the gluon-emitter variant (__E1), against their written-out formulas, the
+// values they take when every input or every entry is 1, and the way the
+// variant's rows differ from the plain rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/support.h"
+
+namespace {
+
+using WEXMIR::Basic_Sfuncs;
+using WEXMIR::Complex;
+using WEXMIR::Values;
+using namespace wexmir::test;
+
+const std::string plain_class = "V2_3__d__G__mum__mup__d";
+const std::string emitter_class = "V2_3__d__G__mum__mup__d__E1";
+constexpr int plain_size = 86;
+constexpr int emitter_size = 92;
+
+const std::vector<int> non_empty_rows = {0, 1, 2, 3, 12, 13, 14, 15, 16, 17, 18, 19, 28, 29, 30, 31};
+
+bool is_empty_row(int n) { return ((n >> 2) & 1) != ((n >> 3) & 1); }
+
+// |actual − expected| within 1e-12 of the size of the numbers involved.
+void expect_close(Complex actual, Complex expected, double scale, const std::string& what) {
+    const double tolerance = 1e-12 * std::max({1.0, scale, std::abs(expected)});
+    EXPECT_LE(std::abs(actual - expected), tolerance) << what << ": " << actual << " against " << expected;
+}
+
+// One host store, random couplings and four distinct Pcalc answers, shared by
+// a plain object and a gluon-emitter object of the d channel.
+struct QuarkGluon : testing::Test {
+    Basic_Sfuncs host;
+    PcalcLog log;
+    std::vector<Complex> c;
+    std::vector<Complex> answers = {{0.7, -1.3}, {-0.4, 0.9}, {1.1, 0.6}, {-1.5, -0.2}};
+    std::unique_ptr<Values> plain, emitter;
+
+    void SetUp() override {
+        fill_random(host, 20240611u);
+        c = random_couplings(77u);
+        record_and_answer(host, log, answers);
+        plain = make_unique(plain_class, &host);
+        emitter = make_unique(emitter_class, &host);
+        ASSERT_TRUE(plain && emitter);
+        plain->SetCouplFlav(c);
+        emitter->SetCouplFlav(c);
+    }
+    // Calculate() of one object, with the Pcalc answers in call order.
+    void calculate(Values& object) {
+        log.calls.clear();
+        object.Calculate();
+    }
+
+    Complex A(int i) const { return host.A[i]; }
+    Complex B(int i) const { return host.B[i]; }
+    Complex C(int i, int j) const { return host.C[i][j]; }
+    Complex D(int i, int j) const { return host.D[i][j]; }
+    static Complex sq(Complex z) { return z * z; }
+};
+
+struct EntryCase {
+    int entry;
+    Complex expected;
+};
+
+void expect_entries(const Complex* terms, const std::vector<EntryCase>& cases, const std::string& table) {
+    for (const EntryCase& k : cases)
+        expect_close(terms[k.entry], k.expected, 0.0, table + " T" + std::to_string(k.entry));
+}
+
+// Exactly the listed entries stay 0+0i; at random inputs every other entry is
+// non-zero.
+void expect_written_exactly(const Complex* terms, int size, const std::set<int>& never, const std::string& table) {
+    for (int k = 0; k < size; ++k) {
+        if (never.count(k))
+            EXPECT_EQ(terms[k], Complex(0., 0.)) << table << " T" << k << " is never written";
+        else
+            EXPECT_NE(terms[k], Complex(0., 0.)) << table << " T" << k << " is written";
+    }
+}
+
+// ---------------------------------------------------------------- term tables
+
+TEST_F(QuarkGluon, PlainEntriesMatchTheirWrittenOutFormulas) {
+    calculate(*plain);
+    const Complex *T = ObjectView(plain.get()).terms, *P = answers.data();
+    const Complex c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6];
+    const Complex z3 = -2. * C(3, 0) * D(2, 4) * c1 * c3, a5 = -2. * C(3, 0) * D(2, 4) * c4 * c5;
+    expect_entries(T,
+                   {
+                       {4, P[0]},
+                       {6, P[1]},
+                       {18, P[2]},
+                       {32, P[3]},
+                       {3, z3},
+                       {5, a5},
+                       {7, z3 * P[0] + a5 * P[1]},
+                       {39, -2. * C(1, 3) * D(0, 2) * c0 * c3},
+                       {51, -2. * C(0, 2) * D(4, 3) * c1 * c2},
+                       {72, -2. * C(2, 1) * D(3, 0) * c0 * c2},
+                       {10, 2. * A(3) * B(0) * D(2, 4) * c1 * c3 + 2. * A(3) * B(4) * D(2, 0) * c0 * c3},
+                       {11, 2. * A(3) * B(0) * D(2, 4) * c4 * c5 + 2. * A(3) * B(4) * D(2, 0) * c4 * c5},
+                       {24, -2. * A(2) * B(1) * C(0, 3) * c1 * c3 - 2. * A(2) * B(0) * C(1, 3) * c0 * c3},
+                       {54, -2. * A(2) * B(0) * D(4, 3) * c1 * c2 - 2. * A(2) * B(4) * D(0, 3) * c0 * c2},
+                       {63, 2. * A(3) * B(1) * C(2, 0) * c1 * c2 + 2. * A(3) * B(0) * C(2, 1) * c0 * c2},
+                       {8, c6 * (sq(A(0)) * sq(B(8)) + sq(A(8)) * sq(B(0)) + D(0, 8) * C(8, 0))},
+                       {17, c6 * (A(1) * A(0) * sq(B(8)) - sq(A(8)) * B(1) * B(0) + D(1, 8) * C(8, 0))},
+                       {50, c6 * (A(1) * A(0) * sq(B(9)) - sq(A(9)) * B(1) * B(0) + C(1, 9) * D(9, 0))},
+                       {82, c6 * (A(4) * A(1) * sq(B(8)) + sq(A(8)) * B(4) * B(1) + C(4, 8) * D(8, 1))},
+                       {33, c6 * A(8) * (B(1) * D(8, 0) - B(0) * D(1, 8))},
+                       {47, c6 * A(9) * (B(1) * C(9, 0) - B(0) * C(1, 9))},
+                   },
+                   "plain");
+    expect_written_exactly(T, plain_size, {0, 1, 2, 9, 13, 19, 23, 28, 34, 38, 42, 78}, "plain");
+}
+
+TEST_F(QuarkGluon, EmitterEntriesMatchTheirWrittenOutFormulas) {
+    calculate(*emitter);
+    const Complex *T = ObjectView(emitter.get()).terms, *P = answers.data();
+    const Complex c0 = c[0], c1 = c[1], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6];
+    expect_entries(T,
+                   {
+                       {4, P[0]},
+                       {6, P[1]},
+                       {19, P[2]},
+                       {34, P[3]},
+                       {3, -2. * C(3, 0) * D(2, 4) * c1 * c3},
+                       {5, -2. * C(3, 0) * D(2, 4) * c4 * c5},
+                       {10, 2. * A(3) * c3 * (B(0) * D(2, 4) * c1 + B(4) * D(2, 0) * c0)},
+                       {18, c6 * A(8) * (B(1) * C(8, 0) - B(0) * C(1, 8))},
+                       {24, c6 * (A(4) * A(1) * sq(B(8)) + sq(A(8)) * B(4) * B(1) + D(4, 8) * C(8, 1))},
+                       {29, c6 * (sq(A(4)) * sq(B(8)) + sq(A(8)) * sq(B(4)) + D(4, 8) * C(8, 4))},
+                       {36, c6 * (A(1) * A(0) * sq(B(8)) - sq(A(8)) * B(1) * B(0) + C(1, 8) * D(8, 0))},
+                   },
+                   "emitter");
+    // The plain table's never-written entries renumbered, and the places of
+    // the two diagonal X entries on the incoming quark that the variant drops.
+    expect_written_exactly(T, emitter_size, {0, 1, 2, 8, 9, 13, 20, 25, 30, 37, 41, 45, 49, 83}, "emitter");
+}
+
+// Plain entry k is emitter entry k + d(k); the dropped diagonal X entries on
+// vector 0 (plain 8 and 46) and the six added X entries have no partner.
+int renumbered(int k) {
+    if (k <= 17) return k;
+    if (k <= 22) return k + 1;
+    if (k <= 33) return k + 2;
+    if (k <= 46) return k + 3;
+    if (k <= 49) return k + 4;
+    if (k <= 82) return k + 5;
+    return k + 6;
+}
+
+TEST_F(QuarkGluon, EmitterHoldsThePlainEntriesUnderTheRenumbering) {
+    calculate(*plain);
+    calculate(*emitter);
+    const Complex* p = ObjectView(plain.get()).terms;
+    const Complex* e = ObjectView(emitter.get()).terms;
+    std::set<int> reached;
+    for (int k = 0; k < plain_size; ++k) {
+        reached.insert(renumbered(k));
+        if (k == 8 || k == 46) continue;
+        expect_close(e[renumbered(k)], p[k], 0.0, "plain T" + std::to_string(k));
+    }
+    std::set<int> unreached;
+    for (int k = 0; k < emitter_size; ++k)
+        if (!reached.count(k)) unreached.insert(k);
+    EXPECT_EQ(unreached, (std::set<int>{18, 24, 36, 50, 54, 88}));
+}
+
+// With vector 9 a copy of vector 8 in every table, each entry on vector 9
+// equals its partner on vector 8.
+TEST_F(QuarkGluon, EntriesOnVectorNineRepeatThoseOnEight) {
+    host.A[9] = host.A[8];
+    host.B[9] = host.B[8];
+    for (int i = 0; i < Basic_Sfuncs::vectors; ++i) {
+        host.C[9][i] = host.C[8][i], host.C[i][9] = host.C[i][8];
+        host.D[9][i] = host.D[8][i], host.D[i][9] = host.D[i][8];
+    }
+    calculate(*plain);
+    calculate(*emitter);
+    const Complex* p = ObjectView(plain.get()).terms;
+    const Complex* e = ObjectView(emitter.get()).terms;
+    struct Pair {
+        const char* table;
+        const Complex* terms;
+        int nine, eight;
+    };
+    const Pair pairs[] = {
+        {"plain", p, 46, 8},    {"plain", p, 49, 27},   {"emitter", e, 50, 17}, {"emitter", e, 51, 18},
+        {"emitter", e, 52, 24}, {"emitter", e, 53, 29}, {"emitter", e, 54, 35}, {"emitter", e, 55, 36},
+        {"emitter", e, 88, 87},
+    };
+    for (const Pair& k : pairs)
+        expect_close(k.terms[k.nine], k.terms[k.eight], 0.0,
+                     std::string(k.table) + " T" + std::to_string(k.nine) + " against T" + std::to_string(k.eight));
+}
+
+TEST_F(QuarkGluon, PlainEntriesWhenEveryInputIsOne) {
+    fill_constant(host, Complex(1., 0.));
+    std::vector<Complex> ones(8, Complex(1., 0.));
+    plain->SetCouplFlav(ones);
+    record_and_answer(host, log, {Complex(1., 0.)});
+    calculate(*plain);
+    std::map<int, double> expected;
+    // Straight Z-function groups: Z-boson member, photon member, boson sum.
+    for (int z : {3, 14, 20, 39, 43, 51, 57, 60, 72, 75, 79, 83}) {
+        expected[z] = -2;
+        expected[z == 3 ? 5 : z + 1] = -2;
+        expected[z == 3 ? 7 : z + 2] = -4;
+    }
+    for (int z : {10, 35, 63, 66}) expected[z] = expected[z + 1] = 4, expected[z + 2] = 8;
+    for (int z : {24, 29, 54, 69}) expected[z] = expected[z + 1] = -4, expected[z + 2] = -8;
+    for (int x : {8, 27, 46, 49, 48, 82}) expected[x] = 3;
+    for (int x : {17, 50}) expected[x] = 1;
+    for (int x : {33, 47}) expected[x] = 0;
+    for (int k : {4, 6, 18, 32}) expected[k] = 1;
+    for (int k : {0, 1, 2, 9, 13, 19, 23, 28, 34, 38, 42, 78}) expected[k] = 0;
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(plain_size));
+    const Complex* T = ObjectView(plain.get()).terms;
+    for (const auto& [k, value] : expected) EXPECT_EQ(T[k], Complex(value, 0.)) << "plain T" << k;
+}
+
+// ---------------------------------------------------------------- rows
+
+// Sets every term entry to value (entry by entry through `overrides`), clears
+// the row flags and returns both columns of every row.
+std::vector<Complex> rows_from(Values& object, int size, Complex value, const std::map<int, Complex>& overrides = {}) {
+    ObjectView view(&object);
+    for (int k = 0; k < size; ++k) view.terms[k] = value;
+    for (const auto& [k, v] : overrides) view.terms[k] = v;
+    for (int n = 0; n < 32; ++n) view.row_flags[n] = 0;
+    return all_columns(object);
+}
+
+Complex column(const std::vector<Complex>& columns, int n, int m) { return columns[2 * n + m]; }
+
+// Every entry 1, or 1 with one quark propagator entry set to 0: column 0 is
+// −1 in every non-empty row; column 1 is −1 where it has one term and 0 where
+// its two terms cancel; a zero P_c clears column c and only it.
+TEST_F(QuarkGluon, RowsWhenEveryTermEntryIsOne) {
+    const std::set<int> plain_two_term = {2, 3, 14, 15, 16, 17, 28, 29};
+    const std::set<int> all_rows(non_empty_rows.begin(), non_empty_rows.end());
+    struct Case {
+        const char* what;
+        Values* object;
+        int size;
+        int zero_entry;                // −1: none
+        bool column0_zero, column1_zero;
+        std::set<int> column1_cancels;  // rows whose column 1 is 0 with every entry 1
+    };
+    const Case cases[] = {
+        {"plain", plain.get(), plain_size, -1, false, false, plain_two_term},
+        {"plain, T18 = 0", plain.get(), plain_size, 18, true, false, plain_two_term},
+        {"plain, T32 = 0", plain.get(), plain_size, 32, false, true, plain_two_term},
+        {"emitter", emitter.get(), emitter_size, -1, false, false, all_rows},
+        {"emitter, T19 = 0", emitter.get(), emitter_size, 19, true, false, all_rows},
+        {"emitter, T34 = 0", emitter.get(), emitter_size, 34, false, true, all_rows},
+    };
+    for (const Case& k : cases) {
+        std::map<int, Complex> overrides;
+        if (k.zero_entry >= 0) overrides[k.zero_entry] = 0.;
+        const std::vector<Complex> columns = rows_from(*k.object, k.size, 1., overrides);
+        for (int n = 0; n < 32; ++n) {
+            const std::string where = std::string(k.what) + ", row " + std::to_string(n);
+            if (is_empty_row(n)) {
+                EXPECT_EQ(column(columns, n, 0), Complex(0., 0.)) << where;
+                EXPECT_EQ(column(columns, n, 1), Complex(0., 0.)) << where;
+                continue;
+            }
+            const Complex first = k.column0_zero ? 0. : -1.;
+            const Complex second = k.column1_zero || k.column1_cancels.count(n) ? 0. : -1.;
+            EXPECT_EQ(column(columns, n, 0), first) << where << ", column 0";
+            EXPECT_EQ(column(columns, n, 1), second) << where << ", column 1";
+        }
+    }
+}
+
+// How many graph columns each entry reaches: perturbing an entry of a random
+// term table changes exactly that many columns, and an entry that no row
+// reads (a Z-function member, PZ, PA, a never-written entry) changes none.
+TEST_F(QuarkGluon, EachEntryReachesItsColumns) {
+    std::map<int, int> plain_reach = {
+        {18, 16}, {32, 16}, {27, 8}, {49, 8}, {8, 4}, {46, 4}, {48, 4}, {82, 4},
+        {17, 2},  {33, 2},  {47, 2}, {50, 2},
+        // boson sums of the quark-leg terms: column 1 of eight rows, column 0 of four
+        {7, 3},   {12, 3},  {31, 3}, {45, 3}, {53, 3}, {56, 3}, {68, 3}, {77, 3},
+        // boson sums of the gluon terms of column 0, and of column 1
+        {16, 2},  {59, 2},  {81, 2}, {85, 2},
+        {22, 1},  {37, 1},  {62, 1}, {71, 1}, {26, 1}, {41, 1}, {65, 1}, {74, 1},
+    };
+    std::map<int, int> emitter_reach = {
+        {19, 16}, {34, 16}, {29, 8}, {53, 8}, {24, 4}, {52, 4}, {87, 4}, {88, 4},
+        // column 0: boson sums chosen by (h2, h4), X entries by (h0, h1, h4)
+        {16, 4},  {64, 4},  {86, 4}, {91, 4},
+        {17, 2},  {35, 2},  {50, 2}, {54, 2}, {18, 2}, {36, 2}, {51, 2}, {55, 2},
+        // column 1: boson sums chosen by (h0, h2, h4)
+        {7, 2},   {23, 2},  {12, 2}, {40, 2}, {58, 2}, {67, 2}, {61, 2}, {76, 2},
+        {33, 2},  {28, 2},  {48, 2}, {44, 2}, {73, 2}, {70, 2}, {82, 2}, {79, 2},
+    };
+    struct Case {
+        const char* what;
+        Values* object;
+        int size;
+        const std::map<int, int>& reach;
+    };
+    const Case cases[] = {{"plain", plain.get(), plain_size, plain_reach},
+                          {"emitter", emitter.get(), emitter_size, emitter_reach}};
+    for (const Case& k : cases) {
+        std::map<int, Complex> table;
+        for (int i = 0; i < k.size; ++i) table[i] = Complex(0.5 + 0.01 * i, -0.3 + 0.02 * i);
+        const std::vector<Complex> base = rows_from(*k.object, k.size, 0., table);
+        for (int i = 0; i < k.size; ++i) {
+            std::map<int, Complex> changed = table;
+            changed[i] = table[i] * Complex(1.5, 0.25) + 0.125;
+            const std::vector<Complex> columns = rows_from(*k.object, k.size, 0., changed);
+            int count = 0;
+            for (std::size_t j = 0; j < columns.size(); ++j) count += columns[j] != base[j];
+            const auto it = k.reach.find(i);
+            EXPECT_EQ(count, it == k.reach.end() ? 0 : it->second) << k.what << " T" << i;
+        }
+    }
+}
+
+// Only T16, T17 and T19 non-zero: the variant's column 0 of row 0 alone is
+// non-zero; with T24 = 0 its column 1 of row 0 loses the added gluon term.
+TEST_F(QuarkGluon, EmitterRowsFromSparseTables) {
+    const Complex t16(0.8, -0.6), t17(-1.2, 0.4), t19(0.3, 1.1);
+    std::vector<Complex> columns = rows_from(*emitter, emitter_size, 0., {{16, t16}, {17, t17}, {19, t19}});
+    for (int n = 0; n < 32; ++n)
+        for (int m = 0; m < 2; ++m)
+            if (n == 0 && m == 0)
+                expect_close(column(columns, n, m), -t19 * t17 * t16, 0.0, "row 0, column 0");
+            else
+                EXPECT_EQ(column(columns, n, m), Complex(0., 0.)) << "row " << n << ", column " << m;
+
+    const Complex t7(0.9, 0.2), t29(-0.5, 0.7), t23(1.3, -0.1), t34(-0.6, -0.8);
+    columns = rows_from(*emitter, emitter_size, 0., {{7, t7}, {29, t29}, {23, t23}, {24, 0.}, {34, t34}});
+    expect_close(column(columns, 0, 1), -t34 * t7 * t29, 0.0, "row 0, column 1 with T24 = 0");
+}
+
+// At the same inputs the variant's columns equal the plain columns, except
+// column 1 of the rows with h1 = h4, which gains a gluon term, and column 0 of
+// the rows with h1 ≠ h4, whose quark-leg term on the diagonal X entry of the
+// incoming quark gives way to a gluon term.  Entry numbers are the variant's,
+// except the diagonal X entries on vector 0, which only the plain table holds.
+TEST_F(QuarkGluon, EmitterRowsDifferFromPlainRowsByTheMovedTerms) {
+    calculate(*plain);
+    calculate(*emitter);
+    const Complex* p = ObjectView(plain.get()).terms;
+    const Complex* e = ObjectView(emitter.get()).terms;
+    struct Change {
+        int row, column;
+        int boson, x;                    // the variant's term
+        int removed_boson, removed_diagonal;  // the plain term it replaces (0: none), diagonal in plain numbers
+    };
+    const Change changes[] = {
+        // added: + term of column 1
+        {0, 1, 23, 24, 0, 0},   {1, 1, 40, 24, 0, 0},   {12, 1, 67, 24, 0, 0},  {13, 1, 76, 24, 0, 0},
+        {18, 1, 28, 88, 0, 0},  {19, 1, 44, 88, 0, 0},  {30, 1, 70, 88, 0, 0},  {31, 1, 79, 88, 0, 0},
+        // replaced: the − term of column 0
+        {2, 0, 16, 50, 7, 46},  {3, 0, 16, 54, 12, 46}, {14, 0, 64, 50, 58, 46}, {15, 0, 64, 54, 61, 46},
+        {16, 0, 86, 18, 33, 8}, {17, 0, 86, 36, 48, 8}, {28, 0, 91, 18, 73, 8},  {29, 0, 91, 36, 82, 8},
+    };
+    const std::vector<Complex> plain_columns = all_columns(*plain);
+    const std::vector<Complex> emitter_columns = all_columns(*emitter);
+    for (int n : non_empty_rows) {
+        for (int m = 0; m < 2; ++m) {
+            const Complex before = column(plain_columns, n, m);
+            Complex expected = before;
+            double scale = std::abs(before);
+            for (const Change& k : changes) {
+                if (k.row != n || k.column != m) continue;
+                const Complex P = e[m == 0 ? 19 : 34];
+                if (k.removed_boson == 0) {
+                    expected += P * e[k.boson] * e[k.x];
+                } else {
+                    expected = P * (-e[k.boson] * e[k.x]);
+                    // The replaced plain term is the whole plain column.
+                    expect_close(before, P * (-e[k.removed_boson] * p[k.removed_diagonal]), std::abs(before),
+                                 "plain row " + std::to_string(n) + ", column 0");
+                }
+                scale += std::abs(expected);
+            }
+            expect_close(column(emitter_columns, n, m), expected, scale,
+                         "row " + std::to_string(n) + ", column " + std::to_string(m));
+        }
+    }
+}
+
+}  // namespace
