@@ -8,8 +8,6 @@
 #include "framework/shape.h"
 #include "host/Basic_Sfuncs.h"
 
-#define WEXMIR_INLINE inline __attribute__((always_inline))
-
 // Internal to the library: nothing here is exported from it.
 #pragma GCC visibility push(hidden)
 
@@ -55,7 +53,7 @@ WEXMIR_INLINE Num straight_z(const Inputs<Num>& in) {
 template <ZForm f, bool photon, class Num>
 WEXMIR_INLINE Num flip_z(const Inputs<Num>& in) {
     constexpr int l = f.a, u = f.b, w = f.c;
-    const auto M = [&in](int z) __attribute__((always_inline)) {
+    const auto M = [&in](int z) {
         if (l == 2) return f.hl == 0 ? in.C(z, 3) : in.D(z, 3);
         return f.hl == 0 ? in.D(2, z) : in.C(2, z);
     };

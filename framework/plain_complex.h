@@ -10,7 +10,14 @@
 // Internal to the library: nothing here is exported from it.
 #pragma GCC visibility push(hidden)
 
-#define WEXMIR_ARITH __attribute__((always_inline))
+// The hot path is forced inline so that each Calculate() and each row is one
+// straight stretch of arithmetic.  Instrumented builds (sanitizers) leave the
+// choice to the compiler: the code means the same and compiles far faster.
+#ifdef WEXMIR_INSTRUMENTED
+#define WEXMIR_INLINE inline
+#else
+#define WEXMIR_INLINE inline __attribute__((always_inline))
+#endif
 
 namespace WEXMIR {
 
@@ -18,11 +25,11 @@ struct Plain {
     double re, im;
 };
 
-WEXMIR_ARITH constexpr Plain operator+(Plain a, Plain b) { return {a.re + b.re, a.im + b.im}; }
-WEXMIR_ARITH constexpr Plain operator-(Plain a, Plain b) { return {a.re - b.re, a.im - b.im}; }
-WEXMIR_ARITH constexpr Plain operator-(Plain a) { return {-a.re, -a.im}; }
-WEXMIR_ARITH constexpr Plain operator*(Plain a, Plain b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
-WEXMIR_ARITH constexpr Plain operator*(double s, Plain a) { return {s * a.re, s * a.im}; }
+WEXMIR_INLINE constexpr Plain operator+(Plain a, Plain b) { return {a.re + b.re, a.im + b.im}; }
+WEXMIR_INLINE constexpr Plain operator-(Plain a, Plain b) { return {a.re - b.re, a.im - b.im}; }
+WEXMIR_INLINE constexpr Plain operator-(Plain a) { return {-a.re, -a.im}; }
+WEXMIR_INLINE constexpr Plain operator*(Plain a, Plain b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+WEXMIR_INLINE constexpr Plain operator*(double s, Plain a) { return {s * a.re, s * a.im}; }
 
 // Moving values between the host's complex type and the arithmetic type of
 // a computation.  The same shape code runs with Plain (the library) and with
