@@ -3,12 +3,8 @@
 // values written out here by hand, independently of the library's forms.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
-#include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,86 +15,24 @@ namespace {
 
 using namespace wexmir::test;
 
-const std::vector<std::string> plain_classes = {
-    "V2_3__db__G__mum__mup__db",     "V2_3__db__G__mum__mup__db__E0", "V2_3__db__G__mum__mup__db__E4",
-    "V2_3__ub__G__mum__mup__ub",     "V2_3__ub__G__mum__mup__ub__E0", "V2_3__ub__G__mum__mup__ub__E4",
-};
-const std::vector<std::string> emitter_classes = {
-    "V2_3__db__G__mum__mup__db__E1",
-    "V2_3__ub__G__mum__mup__ub__E1",
-};
+// The d and u classes of the plain shape (with their quark-emitter copies),
+// and of the gluon-emitter variant.
+const std::vector<std::string> channels = {"V2_3__db__G__mum__mup__db", "V2_3__ub__G__mum__mup__ub"};
+const std::vector<std::string> plain_classes = with_suffixes(channels, {"", "__E0", "__E4"});
+const std::vector<std::string> emitter_classes = with_suffixes(channels, {"__E1"});
 
-int quark_code(const std::string& name) { return name.find("__ub__") != std::string::npos ? 2 : 1; }
-
-bool empty_row(int n) { return ((n >> 2) & 1) != ((n >> 3) & 1); }
-
-std::vector<int> non_empty_rows() {
-    std::vector<int> rows;
-    for (int n = 0; n < 32; ++n)
-        if (!empty_row(n)) rows.push_back(n);
-    return rows;
+// The X forms at a point, for the row terms that the two shapes do not
+// share: B~[0] = −B[0], F the pair table of the first pair, M that of both.
+Complex bt(const Point& s, int i) { return i == 0 ? -s.B(0) : s.B(i); }
+Complex pair(const Point& s, char table, int i, int j) { return table == 'C' ? s.C(i, j) : s.D(i, j); }
+Complex xs_value(const Point& s, int p, int v, int r, char F) {
+    const char G = F == 'C' ? 'D' : 'C';
+    return s.c(6) * (s.A(p) * s.A(r) * s.B(v) * s.B(v) + s.A(v) * s.A(v) * bt(s, p) * bt(s, r) +
+                     pair(s, F, p, v) * pair(s, G, v, r));
 }
-
-// |got − want| within 1e-12 of the larger of |want| and 1.
-::testing::AssertionResult agrees(Complex got, Complex want) {
-    const double tolerance = 1e-12 * std::max(1.0, std::abs(want));
-    if (std::abs(got - want) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << got << ", want " << want;
+Complex xf_value(const Point& s, int p, int v, int r, char M) {
+    return s.c(6) * s.A(v) * (bt(s, p) * pair(s, M, v, r) + bt(s, r) * pair(s, M, p, v));
 }
-
-// A phase-space point: random spinor tables, couplings and Pcalc answers.
-struct Point {
-    Basic_Sfuncs store;
-    std::vector<Complex> couplings;
-    std::vector<Complex> answers;  // PZ, PA, P0, P1 in call order
-    PcalcLog log;
-
-    explicit Point(unsigned seed) : couplings(random_couplings(seed)) {
-        fill_random(store, seed);
-        const std::vector<Complex> more = random_couplings(seed + 1000);
-        answers.assign(more.begin(), more.begin() + 4);
-        record_and_answer(store, log, answers);
-    }
-
-    // Every table element, coupling and Pcalc answer equal to 1.
-    Point() : couplings(8, Complex(1, 0)), answers(4, Complex(1, 0)) {
-        fill_constant(store, Complex(1, 0));
-        record_and_answer(store, log, answers);
-    }
-
-    Complex A(int i) const { return store.A[i]; }
-    Complex B(int i) const { return store.B[i]; }
-    Complex C(int i, int j) const { return store.C[i][j]; }
-    Complex D(int i, int j) const { return store.D[i][j]; }
-    Complex c(int k) const { return couplings[k]; }
-    Complex Bt(int i) const { return i == 0 ? -B(0) : B(i); }
-    Complex pair(char table, int i, int j) const { return table == 'C' ? C(i, j) : D(i, j); }
-
-    // The X forms, for the row terms that the two shapes do not share.
-    Complex xs(int p, int v, int r, char F) const {
-        const char G = F == 'C' ? 'D' : 'C';
-        return c(6) * (A(p) * A(r) * B(v) * B(v) + A(v) * A(v) * Bt(p) * Bt(r) + pair(F, p, v) * pair(G, v, r));
-    }
-    Complex xf(int p, int v, int r, char M) const {
-        return c(6) * A(v) * (Bt(p) * pair(M, v, r) + Bt(r) * pair(M, p, v));
-    }
-};
-
-// An object of the class with the point's couplings, after one Calculate().
-std::unique_ptr<Values> calculated(const std::string& name, Point& point) {
-    auto object = make_unique(name, &point.store);
-    if (!object) return nullptr;
-    object->SetCouplFlav(point.couplings);
-    point.log.calls.clear();
-    object->Calculate();
-    return object;
-}
-
-using Formula = std::function<Complex(const Point&)>;
-struct EntryCase {
-    int entry;
-    Formula value;
-};
 
 // Written out as the tables state them, B~[0] = −B[0] folded in.
 const std::vector<EntryCase> plain_examples = {
@@ -123,10 +57,6 @@ const std::vector<EntryCase> plain_examples = {
     {32, [](const Point& s) {
          return s.c(6) * s.A(8) * s.B(1) * s.D(0, 8) - s.c(6) * s.A(8) * s.B(0) * s.D(8, 1);
      }},
-    {4, [](const Point& s) { return s.answers[0]; }},
-    {6, [](const Point& s) { return s.answers[1]; }},
-    {22, [](const Point& s) { return s.answers[2]; }},
-    {33, [](const Point& s) { return s.answers[3]; }},
 };
 
 const std::vector<EntryCase> emitter_examples = {
@@ -153,20 +83,16 @@ const std::vector<EntryCase> emitter_examples = {
      }},
     {33, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.D(0, 8) - s.B(0) * s.D(8, 1)); }},
     {47, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.C(0, 8) - s.B(0) * s.C(8, 1)); }},
-    {4, [](const Point& s) { return s.answers[0]; }},
-    {6, [](const Point& s) { return s.answers[1]; }},
-    {22, [](const Point& s) { return s.answers[2]; }},
-    {34, [](const Point& s) { return s.answers[3]; }},
 };
 
 struct ShapeCase {
     const char* shape;
     const std::vector<std::string>* classes;
-    const std::vector<EntryCase>* examples;
+    std::vector<EntryCase> examples;
 };
 const ShapeCase shape_cases[] = {
-    {"plain", &plain_classes, &plain_examples},
-    {"gluon emitter", &emitter_classes, &emitter_examples},
+    {"plain", &plain_classes, joined({plain_examples, propagator_entries(22, 33)})},
+    {"gluon emitter", &emitter_classes, joined({emitter_examples, propagator_entries(22, 34)})},
 };
 
 TEST(AntiquarkGluon, WorkedExampleEntriesAndPcalcCalls) {
@@ -177,14 +103,8 @@ TEST(AntiquarkGluon, WorkedExampleEntriesAndPcalcCalls) {
                 Point point(seed);
                 auto object = calculated(name, point);
                 ASSERT_TRUE(object) << "no factory";
-                const int q = quark_code(name);
-                const std::vector<std::pair<int, int>> calls = {{23, 5}, {22, 5}, {q, 6}, {q, 7}};
-                EXPECT_EQ(point.log.calls, calls);
-                ObjectView view(object.get());
-                for (const EntryCase& c : *shape.examples) {
-                    SCOPED_TRACE("T" + std::to_string(c.entry));
-                    EXPECT_TRUE(agrees(view.terms[c.entry], c.value(point)));
-                }
+                EXPECT_EQ(point.log.calls, pcalc_calls(quark_code(name), 5, 6));
+                expect_entries(*object, point, shape.examples);
             }
         }
     }
@@ -255,7 +175,8 @@ std::vector<OnesCase> ones_cases() {
 TEST(AntiquarkGluon, EveryInputOneGivesTheStatedEntries) {
     for (const OnesCase& c : ones_cases()) {
         SCOPED_TRACE(c.name);
-        Point point;
+        Point point(1);
+        point.every_input_one();
         auto object = calculated(c.name, point);
         ASSERT_TRUE(object) << "no factory";
         std::vector<Complex> want(c.size, Complex(0, 0));
@@ -295,31 +216,19 @@ TEST(AntiquarkGluon, NegatingB0ChangesExactlyTheEntriesThatHoldIt) {
         Point point(21);
         auto object = calculated(c.name, point);
         ASSERT_TRUE(object) << "no factory";
-        ObjectView view(object.get());
-        const std::vector<Complex> before(view.terms, view.terms + c.size);
+        const std::vector<Complex> before = entries(*object, c.size);
         point.store.B[0] = -point.store.B[0];
-        point.log.calls.clear();
-        object->Calculate();
+        const std::vector<Complex> after = point.table(*object, c.size);
         for (int k = 0; k < c.size; ++k) {
             if (c.changed.count(k))
-                EXPECT_NE(view.terms[k], before[k]) << "T" << k;
+                EXPECT_NE(after[k], before[k]) << "T" << k;
             else
-                EXPECT_EQ(view.terms[k], before[k]) << "T" << k;
+                EXPECT_EQ(after[k], before[k]) << "T" << k;
         }
     }
 }
 
 // ------------------------------------------------- rows
-
-// Puts a value into every term entry and clears the row flags, so that the
-// next Evaluate of each row builds it from these entries.
-std::vector<Complex> set_table(Values& object, int size, const std::function<Complex(int)>& value) {
-    ObjectView view(&object);
-    std::vector<Complex> table(size);
-    for (int k = 0; k < size; ++k) view.terms[k] = table[k] = value(k);
-    for (int n = 0; n < 32; ++n) view.row_flags[n] = 0;
-    return table;
-}
 
 // Row n of the plain shape from the helicity labels: column 0 has quark leg 4,
 // column 1 quark leg 0.  hl = h2, v = 8 + h1; both columns' leg terms share
@@ -381,9 +290,8 @@ TEST(AntiquarkGluon, RowsFollowTheHelicityLabels) {
             Point point(31);
             auto object = calculated(name, point);
             ASSERT_TRUE(object) << "no factory";
-            std::mt19937 rng(7);
-            std::uniform_real_distribution<double> part(-2, 2);
-            const auto table = set_table(*object, shape.size, [&](int) { return Complex(part(rng), part(rng)); });
+            const std::vector<Complex> table = random_table(shape.size, 7);
+            set_table(*object, table);
             for (int n = 0; n < 32; ++n) {
                 SCOPED_TRACE("row " + std::to_string(n));
                 const std::array<Complex, 2> want =
@@ -433,9 +341,9 @@ TEST(AntiquarkGluon, RowsOfConstantTables) {
 // the triple (0, v, 1); where h1 ≠ h4 it adds a gluon term on (1, v, 4) to
 // column 0.  Boson sums are named by their plain entry numbers.
 TEST(AntiquarkGluon, GluonEmitterDiffersFromPlainByTheMovedGluonTerms) {
-    using X = std::function<Complex(const Point&)>;
-    auto xs = [](int p, int v, int r, char F) -> X { return [=](const Point& s) { return s.xs(p, v, r, F); }; };
-    auto xf = [](int p, int v, int r, char M) -> X { return [=](const Point& s) { return s.xf(p, v, r, M); }; };
+    using X = Formula;
+    auto xs = [](int p, int v, int r, char F) -> X { return [=](const Point& s) { return xs_value(s, p, v, r, F); }; };
+    auto xf = [](int p, int v, int r, char M) -> X { return [=](const Point& s) { return xf_value(s, p, v, r, M); }; };
     struct Term {
         int sign, boson;
         X x;

@@ -5,51 +5,25 @@
 
 #include <cmath>
 #include <functional>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "host/Basic_Sfuncs.h"
 #include "tests/support/support.h"
 
 namespace {
 
-using WEXMIR::Basic_Sfuncs;
-using WEXMIR::Complex;
-using WEXMIR::Values;
 using namespace wexmir::test;
 
 constexpr int kPlainSize = 86;
 constexpr int kEmitterSize = 92;
 
-const std::vector<std::string> kPlainClasses = {
-    "V2_3__db__d__mum__mup__G",     "V2_3__db__d__mum__mup__G__E0", "V2_3__db__d__mum__mup__G__E1",
-    "V2_3__ub__u__mum__mup__G",     "V2_3__ub__u__mum__mup__G__E0", "V2_3__ub__u__mum__mup__G__E1",
-};
-const std::vector<std::string> kEmitterClasses = {
-    "V2_3__db__d__mum__mup__G__E4",
-    "V2_3__ub__u__mum__mup__G__E4",
-};
-
-// The four propagator values handed out, in call order: PZ, PA, P0, P1.
-const std::vector<Complex> kAnswers = {{0.7, -0.3}, {-1.1, 0.4}, {0.25, 0.9}, {-0.6, -1.3}};
-
-bool empty_row(int n) { return ((n >> 2) & 1) != ((n >> 3) & 1); }
-
-std::vector<int> non_empty_rows() {
-    std::vector<int> rows;
-    for (int n = 0; n < 32; ++n)
-        if (!empty_row(n)) rows.push_back(n);
-    return rows;
-}
-
-::testing::AssertionResult near(Complex got, Complex want) {
-    const double tolerance = 1e-12 * (1.0 + std::abs(want));
-    if (std::abs(got - want) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << got << ", want " << want;
-}
+// The d and u classes of the plain shape (with their quark-emitter copies),
+// and of the gluon-emitter variant.
+const std::vector<std::string> kChannels = {"V2_3__db__d__mum__mup__G", "V2_3__ub__u__mum__mup__G"};
+const std::vector<std::string> kPlainClasses = with_suffixes(kChannels, {"", "__E0", "__E1"});
+const std::vector<std::string> kEmitterClasses = with_suffixes(kChannels, {"__E4"});
 
 // Plain entry number → gluon-emitter entry number: the plain entries keep
 // their order and move up past the six added X entries 17, 35, 53, 86, 88, 90.
@@ -62,54 +36,6 @@ int emitter_number(int plain) {
 }
 const std::vector<int> kAddedEntries = {17, 35, 53, 86, 88, 90};
 
-// A store of random spinor tables, random couplings and a Pcalc answering
-// kAnswers; objects made from it have had SetCouplFlav.
-struct Point {
-    Basic_Sfuncs store;
-    PcalcLog log;
-    std::vector<Complex> c;
-
-    explicit Point(unsigned seed) : c(random_couplings(seed)) {
-        fill_random(store, seed);
-        record_and_answer(store, log, kAnswers);
-    }
-
-    std::unique_ptr<Values> object(const std::string& name) {
-        std::unique_ptr<Values> v = make_unique(name, &store);
-        if (v) v->SetCouplFlav(c);
-        return v;
-    }
-
-    Complex A(int i) const { return store.A[i]; }
-    Complex B(int i) const { return store.B[i]; }
-    Complex C(int i, int j) const { return store.C[i][j]; }
-    Complex D(int i, int j) const { return store.D[i][j]; }
-};
-
-// Both columns of all 32 rows, rebuilt from whatever the term table holds now.
-std::vector<Complex> rebuilt_rows(Values& object) {
-    ObjectView view(&object);
-    for (int n = 0; n < 32; ++n) view.row_flags[n] = 0;
-    std::vector<Complex> out;
-    for (int n = 0; n < 32; ++n)
-        for (int m = 0; m < 2; ++m) out.push_back(object.Evaluate(m, n));
-    return out;
-}
-Complex column(const std::vector<Complex>& rows, int n, int m) { return rows[2 * n + m]; }
-
-std::vector<Complex> random_entries(int size, unsigned seed) {
-    std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<double> part(-2.0, 2.0);
-    std::vector<Complex> t(size);
-    for (Complex& z : t) z = Complex(part(rng), part(rng));
-    return t;
-}
-
-void set_entries(Values& object, const std::vector<Complex>& values) {
-    ObjectView view(&object);
-    for (std::size_t k = 0; k < values.size(); ++k) view.terms[k] = values[k];
-}
-
 // ------------------------------------------------------------ term entries
 
 // An entry written out with table B itself (B~[0] = −B[0] folded into the
@@ -119,99 +45,99 @@ struct HandEntry {
     const char* form;
     int plain;
     int emitter;
-    std::function<Complex(const Point&)> value;
+    Formula value;
 };
 
 std::vector<HandEntry> hand_entries() {
     using P = const Point&;
     auto sq = [](Complex z) { return z * z; };
     // The boson sum of the first group from the hand-written members.
-    auto T3 = [](P p) { return -2.0 * p.C(3, 1) * p.D(2, 0) * p.c[1] * p.c[3]; };
-    auto T5 = [](P p) { return -2.0 * p.C(3, 1) * p.D(2, 0) * p.c[4] * p.c[5]; };
+    auto T3 = [](P p) { return -2.0 * p.C(3, 1) * p.D(2, 0) * p.c(1) * p.c(3); };
+    auto T5 = [](P p) { return -2.0 * p.C(3, 1) * p.D(2, 0) * p.c(4) * p.c(5); };
     return {
-        {"PZ = Pcalc(23, 6)", 4, 4, [](P) { return kAnswers[0]; }},
-        {"PA = Pcalc(22, 6)", 6, 6, [](P) { return kAnswers[1]; }},
-        {"P0 = Pcalc(q, 5)", 18, 19, [](P) { return kAnswers[2]; }},
-        {"P1 = Pcalc(q, 7)", 33, 34, [](P) { return kAnswers[3]; }},
+        {"PZ = Pcalc(23, 6)", 4, 4, [](P p) { return p.answers[0]; }},
+        {"PA = Pcalc(22, 6)", 6, 6, [](P p) { return p.answers[1]; }},
+        {"P0 = Pcalc(q, 5)", 18, 19, [](P p) { return p.answers[2]; }},
+        {"P1 = Pcalc(q, 7)", 33, 34, [](P p) { return p.answers[3]; }},
         {"ZS(1, 0; 0, 0)", 3, 3, T3},
         {"photon ZS(1, 0; 0, 0)", 5, 5, T5},
-        {"boson sum of ZS(1, 0; 0, 0)", 7, 7, [=](P p) { return T3(p) * kAnswers[0] + T5(p) * kAnswers[1]; }},
+        {"boson sum of ZS(1, 0; 0, 0)", 7, 7, [=](P p) { return T3(p) * p.answers[0] + T5(p) * p.answers[1]; }},
         {"ZF(2, 0, 1; 0)", 10, 10,
          [](P p) {
-             return 2.0 * p.A(2) * p.B(0) * p.C(1, 3) * p.c[1] * p.c[3] +
-                    2.0 * p.A(2) * p.B(1) * p.C(0, 3) * p.c[0] * p.c[3];
+             return 2.0 * p.A(2) * p.B(0) * p.C(1, 3) * p.c(1) * p.c(3) +
+                    2.0 * p.A(2) * p.B(1) * p.C(0, 3) * p.c(0) * p.c(3);
          }},
         {"photon ZF(2, 0, 1; 0)", 11, 11,
          [](P p) {
-             return 2.0 * p.A(2) * p.B(0) * p.C(1, 3) * p.c[4] * p.c[5] +
-                    2.0 * p.A(2) * p.B(1) * p.C(0, 3) * p.c[4] * p.c[5];
+             return 2.0 * p.A(2) * p.B(0) * p.C(1, 3) * p.c(4) * p.c(5) +
+                    2.0 * p.A(2) * p.B(1) * p.C(0, 3) * p.c(4) * p.c(5);
          }},
         {"ZF(3, 1, 0; 0)", 21, 22,
          [](P p) {
-             return -2.0 * p.A(3) * p.B(0) * p.D(2, 1) * p.c[0] * p.c[3] -
-                    2.0 * p.A(3) * p.B(1) * p.D(2, 0) * p.c[1] * p.c[3];
+             return -2.0 * p.A(3) * p.B(0) * p.D(2, 1) * p.c(0) * p.c(3) -
+                    2.0 * p.A(3) * p.B(1) * p.D(2, 0) * p.c(1) * p.c(3);
          }},
-        {"ZS(0, 1; 1, 0)", 36, 38, [](P p) { return -2.0 * p.C(0, 3) * p.D(1, 2) * p.c[0] * p.c[3]; }},
-        {"ZS(1, 0; 0, 1)", 51, 54, [](P p) { return -2.0 * p.C(1, 2) * p.D(0, 3) * p.c[1] * p.c[2]; }},
+        {"ZS(0, 1; 1, 0)", 36, 38, [](P p) { return -2.0 * p.C(0, 3) * p.D(1, 2) * p.c(0) * p.c(3); }},
+        {"ZS(1, 0; 0, 1)", 51, 54, [](P p) { return -2.0 * p.C(1, 2) * p.D(0, 3) * p.c(1) * p.c(2); }},
         {"ZF(3, 0, 1; 1)", 54, 57,
          [](P p) {
-             return -2.0 * p.A(3) * p.B(0) * p.C(2, 1) * p.c[1] * p.c[2] -
-                    2.0 * p.A(3) * p.B(1) * p.C(2, 0) * p.c[0] * p.c[2];
+             return -2.0 * p.A(3) * p.B(0) * p.C(2, 1) * p.c(1) * p.c(2) -
+                    2.0 * p.A(3) * p.B(1) * p.C(2, 0) * p.c(0) * p.c(2);
          }},
         {"ZF(2, 1, 0; 1)", 60, 63,
          [](P p) {
-             return 2.0 * p.A(2) * p.B(0) * p.D(1, 3) * p.c[0] * p.c[2] +
-                    2.0 * p.A(2) * p.B(1) * p.D(0, 3) * p.c[1] * p.c[2];
+             return 2.0 * p.A(2) * p.B(0) * p.D(1, 3) * p.c(0) * p.c(2) +
+                    2.0 * p.A(2) * p.B(1) * p.D(0, 3) * p.c(1) * p.c(2);
          }},
-        {"ZS(4, 1; 1, 1)", 78, 81, [](P p) { return -2.0 * p.C(2, 4) * p.D(3, 1) * p.c[0] * p.c[2]; }},
+        {"ZS(4, 1; 1, 1)", 78, 81, [](P p) { return -2.0 * p.C(2, 4) * p.D(3, 1) * p.c(0) * p.c(2); }},
         {"XS(0, 8, 0; D)", 8, 8,
          [=](P p) {
-             return sq(p.A(0)) * sq(p.B(8)) * p.c[6] + sq(p.A(8)) * sq(p.B(0)) * p.c[6] +
-                    p.C(8, 0) * p.D(0, 8) * p.c[6];
+             return sq(p.A(0)) * sq(p.B(8)) * p.c(6) + sq(p.A(8)) * sq(p.B(0)) * p.c(6) +
+                    p.C(8, 0) * p.D(0, 8) * p.c(6);
          }},
         {"XS(1, 8, 1; D)", 19, 20,
          [=](P p) {
-             return p.c[6] * (sq(p.A(1)) * sq(p.B(8)) + sq(p.A(8)) * sq(p.B(1)) + p.D(1, 8) * p.C(8, 1));
+             return p.c(6) * (sq(p.A(1)) * sq(p.B(8)) + sq(p.A(8)) * sq(p.B(1)) + p.D(1, 8) * p.C(8, 1));
          }},
         {"XF(0, 8, 4; D)", 17, 18,
-         [](P p) { return p.A(8) * p.B(4) * p.D(0, 8) * p.c[6] - p.A(8) * p.B(0) * p.D(8, 4) * p.c[6]; }},
+         [](P p) { return p.A(8) * p.B(4) * p.D(0, 8) * p.c(6) - p.A(8) * p.B(0) * p.D(8, 4) * p.c(6); }},
         {"XS(4, 8, 1; D)", 28, 29,
          [=](P p) {
-             return p.A(1) * p.A(4) * sq(p.B(8)) * p.c[6] + sq(p.A(8)) * p.B(1) * p.B(4) * p.c[6] +
-                    p.C(8, 1) * p.D(4, 8) * p.c[6];
+             return p.A(1) * p.A(4) * sq(p.B(8)) * p.c(6) + sq(p.A(8)) * p.B(1) * p.B(4) * p.c(6) +
+                    p.C(8, 1) * p.D(4, 8) * p.c(6);
          }},
         {"XS(0, 8, 4; C)", 34, 36,
          [=](P p) {
-             return p.A(0) * p.A(4) * sq(p.B(8)) * p.c[6] - sq(p.A(8)) * p.B(0) * p.B(4) * p.c[6] +
-                    p.C(0, 8) * p.D(8, 4) * p.c[6];
+             return p.A(0) * p.A(4) * sq(p.B(8)) * p.c(6) - sq(p.A(8)) * p.B(0) * p.B(4) * p.c(6) +
+                    p.C(0, 8) * p.D(8, 4) * p.c(6);
          }},
         {"XF(0, 9, 4; C)", 84, 89,
-         [](P p) { return p.A(9) * p.B(4) * p.C(0, 9) * p.c[6] - p.A(9) * p.B(0) * p.C(9, 4) * p.c[6]; }},
+         [](P p) { return p.A(9) * p.B(4) * p.C(0, 9) * p.c(6) - p.A(9) * p.B(0) * p.C(9, 4) * p.c(6); }},
         {"XS(4, 9, 1; C)", 85, 91,
          [=](P p) {
-             return p.A(1) * p.A(4) * sq(p.B(9)) * p.c[6] + sq(p.A(9)) * p.B(1) * p.B(4) * p.c[6] +
-                    p.C(4, 9) * p.D(9, 1) * p.c[6];
+             return p.A(1) * p.A(4) * sq(p.B(9)) * p.c(6) + sq(p.A(9)) * p.B(1) * p.B(4) * p.c(6) +
+                    p.C(4, 9) * p.D(9, 1) * p.c(6);
          }},
         // The six X entries only the gluon-emitter table has.
         {"XS(0, 8, 4; D)", -1, 17,
          [=](P p) {
-             return p.c[6] * (p.A(0) * p.A(4) * sq(p.B(8)) - sq(p.A(8)) * p.B(0) * p.B(4) + p.D(0, 8) * p.C(8, 4));
+             return p.c(6) * (p.A(0) * p.A(4) * sq(p.B(8)) - sq(p.A(8)) * p.B(0) * p.B(4) + p.D(0, 8) * p.C(8, 4));
          }},
         {"XF(0, 8, 4; C)", -1, 35,
-         [](P p) { return p.c[6] * p.A(8) * (-p.B(0) * p.C(8, 4) + p.B(4) * p.C(0, 8)); }},
+         [](P p) { return p.c(6) * p.A(8) * (-p.B(0) * p.C(8, 4) + p.B(4) * p.C(0, 8)); }},
         {"XS(4, 8, 1; C)", -1, 53,
          [=](P p) {
-             return p.c[6] * (p.A(4) * p.A(1) * sq(p.B(8)) + sq(p.A(8)) * p.B(4) * p.B(1) + p.C(4, 8) * p.D(8, 1));
+             return p.c(6) * (p.A(4) * p.A(1) * sq(p.B(8)) + sq(p.A(8)) * p.B(4) * p.B(1) + p.C(4, 8) * p.D(8, 1));
          }},
         {"XF(0, 9, 4; D)", -1, 86,
-         [](P p) { return p.c[6] * p.A(9) * (-p.B(0) * p.D(9, 4) + p.B(4) * p.D(0, 9)); }},
+         [](P p) { return p.c(6) * p.A(9) * (-p.B(0) * p.D(9, 4) + p.B(4) * p.D(0, 9)); }},
         {"XS(4, 9, 1; D)", -1, 88,
          [=](P p) {
-             return p.c[6] * (p.A(4) * p.A(1) * sq(p.B(9)) + sq(p.A(9)) * p.B(4) * p.B(1) + p.D(4, 9) * p.C(9, 1));
+             return p.c(6) * (p.A(4) * p.A(1) * sq(p.B(9)) + sq(p.A(9)) * p.B(4) * p.B(1) + p.D(4, 9) * p.C(9, 1));
          }},
         {"XS(0, 9, 4; C)", -1, 90,
          [=](P p) {
-             return p.c[6] * (p.A(0) * p.A(4) * sq(p.B(9)) - sq(p.A(9)) * p.B(0) * p.B(4) + p.C(0, 9) * p.D(9, 4));
+             return p.c(6) * (p.A(0) * p.A(4) * sq(p.B(9)) - sq(p.A(9)) * p.B(0) * p.B(4) + p.C(0, 9) * p.D(9, 4));
          }},
     };
 }
@@ -222,14 +148,13 @@ TEST(AntiquarkQuarkEntries, WrittenOutEntriesMatchAtRandomPoints) {
         for (bool emitter : {false, true}) {
             for (const std::string& name : emitter ? kEmitterClasses : kPlainClasses) {
                 SCOPED_TRACE(name + " seed " + std::to_string(seed));
-                auto object = point.object(name);
+                auto object = calculated(name, point);
                 ASSERT_NE(object, nullptr);
-                object->Calculate();
                 ObjectView view(object.get());
                 for (const HandEntry& e : hand_entries()) {
                     const int k = emitter ? e.emitter : e.plain;
                     if (k < 0) continue;
-                    EXPECT_TRUE(near(view.terms[k], e.value(point))) << "T" << k << " " << e.form;
+                    EXPECT_TRUE(agrees(view.terms[k], e.value(point))) << "T" << k << " " << e.form;
                 }
             }
         }
@@ -271,10 +196,10 @@ TEST(AntiquarkQuarkRows, ChosenTermTablesGiveTheStatedColumns) {
         const int size = p.emitter ? kEmitterSize : kPlainSize;
         // Rows built from a random table first, so a builder that fails to
         // store shows up as a stale value.
-        set_entries(*object, random_entries(size, 5));
-        rebuilt_rows(*object);
-        set_entries(*object, p.table(size));
-        const std::vector<Complex> rows = rebuilt_rows(*object);
+        set_table(*object, random_table(size, 5));
+        rebuilt_columns(*object);
+        set_table(*object, p.table(size));
+        const std::vector<Complex> rows = rebuilt_columns(*object);
         for (int n = 0; n < 32; ++n) {
             const Complex want0 = p.column0_minus_one.count(n) ? -1.0 : 0.0;
             const Complex want1 = p.column1_plus_one.count(n) ? 1.0 : 0.0;
@@ -291,43 +216,39 @@ struct Reach {
     std::vector<int> rows;
 };
 
-std::vector<Reach> plain_reach() {
-    const std::vector<int> all = non_empty_rows();
-    const std::vector<int> v8 = {0, 1, 2, 3, 12, 13, 14, 15}, v9 = {16, 17, 18, 19, 28, 29, 30, 31};
-    return {
-        {18, 0, all}, {33, 1, all},
-        // X entries
-        {8, 0, v8}, {81, 0, v9}, {82, 0, {16, 28}}, {17, 0, {2, 14}}, {84, 0, {17, 29}}, {34, 0, {3, 15}},
-        {19, 1, v8}, {83, 1, v9}, {28, 1, {0, 1, 12, 13}}, {85, 1, {18, 19, 30, 31}},
-        // boson sums of the quark-leg terms
-        {7, 2, {0, 16}}, {23, 2, {2, 18}}, {12, 2, {1, 17}}, {38, 2, {3, 19}},
-        {53, 2, {12, 28}}, {62, 2, {14, 30}}, {56, 2, {13, 29}}, {71, 2, {15, 31}},
-        // boson sums of the gluon terms
-        {16, 0, {16, 17}}, {50, 0, {2, 3}}, {59, 0, {28, 29}}, {80, 0, {14, 15}},
-        {27, 1, {0}}, {32, 1, {18}}, {42, 1, {1}}, {46, 1, {19}},
-        {65, 1, {12}}, {68, 1, {30}}, {74, 1, {13}}, {77, 1, {31}},
-    };
-}
+// Every non-empty row, and those on polarisation vector 8 and on 9.
+const std::vector<int> all_rows = non_empty_rows();
+const std::vector<int> v8_rows = {0, 1, 2, 3, 12, 13, 14, 15}, v9_rows = {16, 17, 18, 19, 28, 29, 30, 31};
 
-std::vector<Reach> emitter_reach() {
-    const std::vector<int> all = non_empty_rows();
-    const std::vector<int> v8 = {0, 1, 2, 3, 12, 13, 14, 15}, v9 = {16, 17, 18, 19, 28, 29, 30, 31};
-    return {
-        {19, 0, all}, {34, 1, all},
-        // X entries
-        {8, 0, v8}, {84, 0, v9}, {17, 0, {0, 12}}, {85, 0, {16, 28}}, {18, 0, {2, 14}}, {86, 0, {18, 30}},
-        {35, 0, {1, 13}}, {89, 0, {17, 29}}, {36, 0, {3, 15}}, {90, 0, {19, 31}},
-        {20, 1, v8}, {87, 1, v9}, {29, 1, {0, 1, 12, 13}}, {88, 1, {16, 17, 28, 29}},
-        {53, 1, {2, 3, 14, 15}}, {91, 1, {18, 19, 30, 31}},
-        // boson sums of the quark-leg terms
-        {7, 2, {0, 16}}, {24, 2, {2, 18}}, {12, 2, {1, 17}}, {40, 2, {3, 19}},
-        {56, 2, {12, 28}}, {65, 2, {14, 30}}, {59, 2, {13, 29}}, {74, 2, {15, 31}},
-        // boson sums of the gluon terms
-        {16, 0, {0, 1, 16, 17}}, {52, 0, {2, 3, 18, 19}}, {62, 0, {12, 13, 28, 29}}, {83, 0, {14, 15, 30, 31}},
-        {28, 1, {0, 16}}, {33, 1, {2, 18}}, {44, 1, {1, 17}}, {48, 1, {3, 19}},
-        {68, 1, {12, 28}}, {71, 1, {14, 30}}, {77, 1, {13, 29}}, {80, 1, {15, 31}},
-    };
-}
+const std::vector<Reach> plain_reach = {
+    {18, 0, all_rows}, {33, 1, all_rows},
+    // X entries
+    {8, 0, v8_rows}, {81, 0, v9_rows}, {82, 0, {16, 28}}, {17, 0, {2, 14}}, {84, 0, {17, 29}}, {34, 0, {3, 15}},
+    {19, 1, v8_rows}, {83, 1, v9_rows}, {28, 1, {0, 1, 12, 13}}, {85, 1, {18, 19, 30, 31}},
+    // boson sums of the quark-leg terms
+    {7, 2, {0, 16}}, {23, 2, {2, 18}}, {12, 2, {1, 17}}, {38, 2, {3, 19}},
+    {53, 2, {12, 28}}, {62, 2, {14, 30}}, {56, 2, {13, 29}}, {71, 2, {15, 31}},
+    // boson sums of the gluon terms
+    {16, 0, {16, 17}}, {50, 0, {2, 3}}, {59, 0, {28, 29}}, {80, 0, {14, 15}},
+    {27, 1, {0}}, {32, 1, {18}}, {42, 1, {1}}, {46, 1, {19}},
+    {65, 1, {12}}, {68, 1, {30}}, {74, 1, {13}}, {77, 1, {31}},
+};
+
+const std::vector<Reach> emitter_reach = {
+    {19, 0, all_rows}, {34, 1, all_rows},
+    // X entries
+    {8, 0, v8_rows}, {84, 0, v9_rows}, {17, 0, {0, 12}}, {85, 0, {16, 28}}, {18, 0, {2, 14}}, {86, 0, {18, 30}},
+    {35, 0, {1, 13}}, {89, 0, {17, 29}}, {36, 0, {3, 15}}, {90, 0, {19, 31}},
+    {20, 1, v8_rows}, {87, 1, v9_rows}, {29, 1, {0, 1, 12, 13}}, {88, 1, {16, 17, 28, 29}},
+    {53, 1, {2, 3, 14, 15}}, {91, 1, {18, 19, 30, 31}},
+    // boson sums of the quark-leg terms
+    {7, 2, {0, 16}}, {24, 2, {2, 18}}, {12, 2, {1, 17}}, {40, 2, {3, 19}},
+    {56, 2, {12, 28}}, {65, 2, {14, 30}}, {59, 2, {13, 29}}, {74, 2, {15, 31}},
+    // boson sums of the gluon terms
+    {16, 0, {0, 1, 16, 17}}, {52, 0, {2, 3, 18, 19}}, {62, 0, {12, 13, 28, 29}}, {83, 0, {14, 15, 30, 31}},
+    {28, 1, {0, 16}}, {33, 1, {2, 18}}, {44, 1, {1, 17}}, {48, 1, {3, 19}},
+    {68, 1, {12, 28}}, {71, 1, {14, 30}}, {77, 1, {13, 29}}, {80, 1, {15, 31}},
+};
 
 // Every entry of the table changed in turn: exactly the columns that read it
 // change, and an entry no row reads (Z-function members, PZ, PA, entries
@@ -340,12 +261,12 @@ TEST(AntiquarkQuarkRows, EachEntryReachesExactlyTheColumnsThatReadIt) {
         auto object = make_unique(name, &store);
         ASSERT_NE(object, nullptr);
         const int size = emitter ? kEmitterSize : kPlainSize;
-        const std::vector<Complex> base = random_entries(size, 21);
-        set_entries(*object, base);
-        const std::vector<Complex> before = rebuilt_rows(*object);
+        const std::vector<Complex> base = random_table(size, 21);
+        set_table(*object, base);
+        const std::vector<Complex> before = rebuilt_columns(*object);
 
         std::vector<std::set<std::pair<int, int>>> reach(size);
-        for (const Reach& r : emitter ? emitter_reach() : plain_reach())
+        for (const Reach& r : emitter ? emitter_reach : plain_reach)
             for (int n : r.rows)
                 for (int m = 0; m < 2; ++m)
                     if (r.columns == 2 || r.columns == m) reach[r.entry].insert({n, m});
@@ -353,8 +274,8 @@ TEST(AntiquarkQuarkRows, EachEntryReachesExactlyTheColumnsThatReadIt) {
         for (int k = 0; k < size; ++k) {
             std::vector<Complex> changed = base;
             changed[k] += Complex(0.75, -1.25);
-            set_entries(*object, changed);
-            const std::vector<Complex> after = rebuilt_rows(*object);
+            set_table(*object, changed);
+            const std::vector<Complex> after = rebuilt_columns(*object);
             std::set<std::pair<int, int>> moved;
             for (int n = 0; n < 32; ++n)
                 for (int m = 0; m < 2; ++m)
@@ -382,26 +303,22 @@ TEST(AntiquarkQuarkEmitter, SameInputsGiveThePlainTableRenumbered) {
     Point point(31);
     for (int flavour = 0; flavour < 2; ++flavour) {
         SCOPED_TRACE(kEmitterClasses[flavour]);
-        auto plain = point.object(kPlainClasses[3 * flavour]);
-        auto emitter = point.object(kEmitterClasses[flavour]);
+        auto plain = calculated(kPlainClasses[3 * flavour], point);
+        auto emitter = calculated(kEmitterClasses[flavour], point);
         ASSERT_NE(plain, nullptr);
         ASSERT_NE(emitter, nullptr);
-        plain->Calculate();
-        emitter->Calculate();
         ObjectView p(plain.get()), e(emitter.get());
         for (int k = 0; k < kPlainSize; ++k)
-            EXPECT_TRUE(near(e.terms[emitter_number(k)], p.terms[k])) << "plain T" << k;
+            EXPECT_TRUE(agrees(e.terms[emitter_number(k)], p.terms[k])) << "plain T" << k;
     }
 }
 
 TEST(AntiquarkQuarkEmitter, ColumnsDifferFromPlainByTheAddedGluonTerm) {
     Point point(41);
-    auto plain = point.object(kPlainClasses[0]);
-    auto emitter = point.object(kEmitterClasses[0]);
+    auto plain = calculated(kPlainClasses[0], point);
+    auto emitter = calculated(kEmitterClasses[0], point);
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(emitter, nullptr);
-    plain->Calculate();
-    emitter->Calculate();
     const Complex* T = ObjectView(emitter.get()).terms;
     const Complex P[2] = {T[19], T[34]};
     std::vector<Complex> added(64, 0.0);
@@ -426,16 +343,16 @@ TEST(AntiquarkQuarkEmitter, WithoutTheAddedEntriesTheRowsAreThePlainRows) {
     auto emitter = make_unique(kEmitterClasses[0], &store);
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(emitter, nullptr);
-    const std::vector<Complex> plain_table = random_entries(kPlainSize, 51);
-    std::vector<Complex> emitter_table = random_entries(kEmitterSize, 52);
+    const std::vector<Complex> plain_table = random_table(kPlainSize, 51);
+    std::vector<Complex> emitter_table = random_table(kEmitterSize, 52);
     for (int k = 0; k < kPlainSize; ++k) emitter_table[emitter_number(k)] = plain_table[k];
     for (int k : kAddedEntries) emitter_table[k] = 0.0;
-    set_entries(*plain, plain_table);
-    set_entries(*emitter, emitter_table);
-    const std::vector<Complex> p = rebuilt_rows(*plain), e = rebuilt_rows(*emitter);
+    set_table(*plain, plain_table);
+    set_table(*emitter, emitter_table);
+    const std::vector<Complex> p = rebuilt_columns(*plain), e = rebuilt_columns(*emitter);
     for (int n = 0; n < 32; ++n)
         for (int m = 0; m < 2; ++m)
-            EXPECT_TRUE(near(column(e, n, m), column(p, n, m))) << "row " << n << " column " << m;
+            EXPECT_TRUE(agrees(column(e, n, m), column(p, n, m))) << "row " << n << " column " << m;
 }
 
 }  // namespace

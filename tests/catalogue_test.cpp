@@ -98,39 +98,14 @@ const std::vector<Class>& classes() {
     return all;
 }
 
-bool empty_row(int n) { return ((n >> 2) & 1) != ((n >> 3) & 1); }
-
 bool unwritten(const Shape& s, int n, int m) {
     return empty_row(n) || std::count(s.unwritten.begin(), s.unwritten.end(), std::pair{n, m}) > 0;
 }
 
 bool same_bits(Complex a, Complex b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// A fixed answer per Pcalc call, the same for every flavour.
+// A fixed answer per Pcalc call, the same for every flavour and every point.
 const std::vector<Complex> answers = {{0.7, -0.3}, {1.3, 0.4}, {-0.6, 0.9}, {0.2, 1.1}};
-
-struct Point {
-    Basic_Sfuncs store;
-    PcalcLog log;
-    std::vector<Complex> couplings;
-    explicit Point(unsigned seed) : couplings(random_couplings(seed)) {
-        fill_random(store, seed);
-        record_and_answer(store, log, answers);
-    }
-};
-
-std::unique_ptr<Values> calculated(const std::string& name, Point& point) {
-    auto object = make_unique(name, &point.store);
-    if (!object) return object;
-    object->SetCouplFlav(point.couplings);
-    object->Calculate();
-    return object;
-}
-
-std::vector<Complex> entries(Values& object, int size) {
-    ObjectView v(&object);
-    return std::vector<Complex>(v.terms, v.terms + size);
-}
 
 // ---------------------------------------------------------------- per class
 
@@ -182,15 +157,13 @@ TEST_P(EveryClass, FailsCleanlyAtEachOfItsAllocations) {
 TEST_P(EveryClass, CallsPcalcFourTimesAndStoresTheResultsBitForBit) {
     const Class& c = GetParam();
     const Shape& s = *c.shape;
-    Point point(5);
+    Point point(5, answers);
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     const std::vector<Complex> odd = {{-0.0, nan}, {inf, -0.0}, {-inf, 3.5}, {1e-310, -nan}};
     record_and_answer(point.store, point.log, odd);
     auto object = calculated(c.name, point);
     ASSERT_TRUE(object);
-    const std::vector<std::pair<int, int>> expected = {
-        {23, s.boson_momentum}, {22, s.boson_momentum}, {c.quark, s.p0_momentum}, {c.quark, 7}};
-    EXPECT_EQ(point.log.calls, expected);
+    EXPECT_EQ(point.log.calls, pcalc_calls(c.quark, s.boson_momentum, s.p0_momentum));
     ObjectView v(object.get());
     const int at[4] = {4, 6, s.p0, s.p1};
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(same_bits(v.terms[at[i]], odd[i])) << "entry " << at[i];
@@ -201,7 +174,7 @@ TEST_P(EveryClass, CallsPcalcFourTimesAndStoresTheResultsBitForBit) {
 
 TEST_P(EveryClass, WritesExactlyTheEntriesItShould) {
     const Shape& s = *GetParam().shape;
-    Point point(6);
+    Point point(6, answers);
     auto object = calculated(GetParam().name, point);
     ASSERT_TRUE(object);
     object->Calculate();
@@ -217,7 +190,7 @@ TEST_P(EveryClass, WritesExactlyTheEntriesItShould) {
 
 TEST_P(EveryClass, WritesExactlyTheColumnsItShould) {
     const Class& c = GetParam();
-    Point point(7);
+    Point point(7, answers);
     auto object = calculated(c.name, point);
     ASSERT_TRUE(object);
     for (int pass = 0; pass < 3; ++pass) {
@@ -235,7 +208,7 @@ TEST_P(EveryClass, WritesExactlyTheColumnsItShould) {
 }
 
 TEST_P(EveryClass, IgnoresTheSpareCoupling) {
-    Point a(8), b(8);
+    Point a(8, answers), b(8, answers);
     b.couplings[7] = Complex(123.0, -77.0);
     auto x = calculated(GetParam().name, a), y = calculated(GetParam().name, b);
     ASSERT_TRUE(x && y);
@@ -246,7 +219,7 @@ TEST_P(EveryClass, IgnoresTheSpareCoupling) {
 TEST_P(EveryClass, RowsUseOnlyThePolarisationVectorOfTheirGluonLabel) {
     const Class& c = GetParam();
     for (int v : {8, 9}) {
-        Point a(9), b(9);
+        Point a(9, answers), b(9, answers);
         // Change every element of vector v in b.
         b.store.A[v] *= Complex(1.5, 0.5), b.store.B[v] += Complex(0.25, -1.0);
         for (int j = 0; j < Basic_Sfuncs::vectors; ++j)
@@ -268,7 +241,7 @@ TEST_P(EveryClass, RowsUseOnlyThePolarisationVectorOfTheirGluonLabel) {
 TEST_P(EveryClass, QuarkEmitterCopiesEqualTheirPlainClassBitForBit) {
     const Class& c = GetParam();
     if (c.same_as.empty()) GTEST_SKIP() << "not a quark-emitter copy";
-    Point a(10), b(10);
+    Point a(10, answers), b(10, answers);
     auto x = calculated(c.name, a), y = calculated(c.same_as, b);
     ASSERT_TRUE(x && y);
     const auto tx = entries(*x, c.shape->size), ty = entries(*y, c.shape->size);
@@ -280,7 +253,7 @@ TEST_P(EveryClass, QuarkEmitterCopiesEqualTheirPlainClassBitForBit) {
 
 TEST_P(EveryClass, AgreesWithItsTwinOfTheOtherFlavour) {
     const Class& c = GetParam();
-    Point a(11), b(11);
+    Point a(11, answers), b(11, answers);
     auto x = calculated(c.name, a), y = calculated(c.twin, b);
     ASSERT_TRUE(x && y);
     const auto cx = all_columns(*x), cy = all_columns(*y);
@@ -298,14 +271,14 @@ TEST_P(EveryClass, ReadsTheTablesAfreshAfterEveryPcalcCall) {
     const Class& c = GetParam();
     const Shape& s = *c.shape;
     const int at[4] = {4, 6, s.p0, s.p1};
-    Point old_tables(12), new_tables(13);
+    Point old_tables(12, answers), new_tables(13, answers);
     record_and_answer(new_tables.store, new_tables.log, answers);
     new_tables.couplings = old_tables.couplings;
     auto before = calculated(c.name, old_tables), after = calculated(c.name, new_tables);
     ASSERT_TRUE(before && after);
     const auto t_old = entries(*before, s.size), t_new = entries(*after, s.size);
     for (int call = 0; call < 4; ++call) {
-        Point point(12);
+        Point point(12, answers);
         int calls = 0;
         point.store.propagator = [&](int, int) {
             if (calls == call) fill_random(point.store, 13);  // the host refreshes its tables mid-pass
@@ -333,7 +306,7 @@ TEST_P(EveryClass, PassesAPcalcExceptionThroughAndRecovers) {
     const Class& c = GetParam();
     const Shape& s = *c.shape;
     const int at[4] = {4, 6, s.p0, s.p1};
-    Point first(14), second(15);
+    Point first(14, answers), second(15, answers);
     second.couplings = first.couplings;
     auto object = calculated(c.name, first);
     ASSERT_TRUE(object);
@@ -370,7 +343,7 @@ TEST_P(EveryClass, PassesAPcalcExceptionThroughAndRecovers) {
 }
 
 TEST_P(EveryClass, WritesNothingToTheErrorStream) {
-    Point point(16);
+    Point point(16, answers);
     testing::internal::CaptureStderr();
     {
         auto object = calculated(GetParam().name, point);

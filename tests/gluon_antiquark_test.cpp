@@ -6,9 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,65 +17,14 @@ namespace {
 
 using namespace wexmir::test;
 
-const std::vector<std::string> plain_classes = {
-    "V2_3__G__db__mum__mup__db",     "V2_3__G__db__mum__mup__db__E1", "V2_3__G__db__mum__mup__db__E4",
-    "V2_3__G__ub__mum__mup__ub",     "V2_3__G__ub__mum__mup__ub__E1", "V2_3__G__ub__mum__mup__ub__E4",
-};
-const std::vector<std::string> emitter_classes = {
-    "V2_3__G__db__mum__mup__db__E0",
-    "V2_3__G__ub__mum__mup__ub__E0",
-};
+// The d and u classes of the plain shape (with their quark-emitter copies),
+// and of the gluon-emitter variant.
+const std::vector<std::string> channels = {"V2_3__G__db__mum__mup__db", "V2_3__G__ub__mum__mup__ub"};
+const std::vector<std::string> plain_classes = with_suffixes(channels, {"", "__E1", "__E4"});
+const std::vector<std::string> emitter_classes = with_suffixes(channels, {"__E0"});
 constexpr int plain_size = 88, emitter_size = 95;
 
-int quark_code(const std::string& name) { return name.find("__ub__") != std::string::npos ? 2 : 1; }
-bool empty_row(int n) { return ((n >> 2) & 1) != ((n >> 3) & 1); }
-int label(int n, int k) { return (n >> k) & 1; }
-
-// |got − want| within 1e-12 of scale (at least 1).
-::testing::AssertionResult agrees(Complex got, Complex want, double scale = 0) {
-    const double tolerance = 1e-12 * std::max({1.0, std::abs(want), scale});
-    if (std::abs(got - want) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << got << ", want " << want;
-}
-
-// A phase-space point: random spinor tables, couplings and Pcalc answers.
-struct Point {
-    Basic_Sfuncs store;
-    std::vector<Complex> couplings;
-    std::vector<Complex> answers;  // PZ, PA, P0, P1 in call order
-    PcalcLog log;
-
-    explicit Point(unsigned seed) : couplings(random_couplings(seed)) {
-        fill_random(store, seed);
-        const std::vector<Complex> more = random_couplings(seed + 500);
-        answers.assign(more.begin(), more.begin() + 4);
-        record_and_answer(store, log, answers);
-    }
-
-    Complex A(int i) const { return store.A[i]; }
-    Complex B(int i) const { return store.B[i]; }
-    Complex C(int i, int j) const { return store.C[i][j]; }
-    Complex D(int i, int j) const { return store.D[i][j]; }
-    Complex c(int k) const { return couplings[k]; }
-};
-
-// An object of the class with the point's couplings, after one Calculate().
-std::unique_ptr<Values> calculated(const std::string& name, Point& point) {
-    auto object = make_unique(name, &point.store);
-    if (!object) return nullptr;
-    object->SetCouplFlav(point.couplings);
-    point.log.calls.clear();
-    object->Calculate();
-    return object;
-}
-
 // ---------------------------------------------------------------- entries
-
-using Formula = std::function<Complex(const Point&)>;
-struct EntryCase {
-    int entry;
-    Formula value;
-};
 
 // Z-boson member and photon member of ZS(0,1;0,0), the first pair of both tables.
 Complex t3(const Point& s) { return -2.0 * s.C(3, 0) * s.D(2, 1) * s.c(1) * s.c(3); }
@@ -98,68 +44,70 @@ Complex t8(const Point& s) {
 Complex zs0411(const Point& s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(0) * s.c(2); }
 Complex zs0411_photon(const Point& s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(4) * s.c(5); }
 
-const std::vector<EntryCase> plain_examples = {
+// The entries at the same places in both tables.
+const std::vector<EntryCase> shared_examples = {
     {3, t3},
-    {4, [](const Point& s) { return s.answers[0]; }},
     {5, t5},
-    {6, [](const Point& s) { return s.answers[1]; }},
     {7, [](const Point& s) { return t3(s) * s.answers[0] + t5(s) * s.answers[1]; }},
     {8, t8},
-    {13, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(4) * s.C(0, 8) - s.B(0) * s.C(8, 4)); }},
-    {18, [](const Point& s) {
-         return s.c(6) * (s.A(4) * s.A(4) * s.B(8) * s.B(8) + s.A(8) * s.A(8) * s.B(4) * s.B(4) +
-                          s.D(4, 8) * s.C(8, 4));
-     }},
-    {19, [](const Point& s) { return s.answers[2]; }},
-    {25, zf2040},
-    {26, zf2040_photon},
-    {27, [](const Point& s) { return zf2040(s) * s.answers[0] + zf2040_photon(s) * s.answers[1]; }},
-    {28, [](const Point& s) { return s.answers[3]; }},
 };
 
-const std::vector<EntryCase> emitter_examples = {
-    {3, t3},
-    {4, [](const Point& s) { return s.answers[0]; }},
-    {5, t5},
-    {6, [](const Point& s) { return s.answers[1]; }},
-    {7, [](const Point& s) { return t3(s) * s.answers[0] + t5(s) * s.answers[1]; }},
-    {8, t8},
-    {78, [](const Point& s) {
-         return s.c(6) * (s.A(0) * s.A(4) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(4) +
-                          s.C(0, 8) * s.D(8, 4));
-     }},
-    {19, [](const Point& s) { return s.answers[2]; }},
-    {24, [](const Point& s) {
-         return s.c(6) * (s.A(1) * s.A(0) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(1) * s.B(0) +
-                          s.D(1, 8) * s.C(8, 0));
-     }},
-    {50, [](const Point& s) {
-         return s.c(6) * (s.A(1) * s.A(0) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(1) * s.B(0) +
-                          s.C(1, 8) * s.D(8, 0));
-     }},
-    {29, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.D(8, 0) - s.B(0) * s.D(1, 8)); }},
-    {49, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.C(8, 0) - s.B(0) * s.C(1, 8)); }},
-    {26, [](const Point& s) {
-         return 2.0 * s.A(2) * s.c(3) * (s.B(0) * s.C(4, 3) * s.c(1) + s.B(4) * s.C(0, 3) * s.c(0));
-     }},
-    {27, [](const Point& s) { return 2.0 * s.A(2) * s.c(5) * s.c(4) * (s.B(0) * s.C(4, 3) + s.B(4) * s.C(0, 3)); }},
-    {28, [](const Point& s) { return zf2040(s) * s.answers[0] + zf2040_photon(s) * s.answers[1]; }},
-    {31, [](const Point& s) { return s.answers[3]; }},
-    {92, zs0411},
-    {93, zs0411_photon},
-    {94, [](const Point& s) { return zs0411(s) * s.answers[0] + zs0411_photon(s) * s.answers[1]; }},
-    // The other three added X entries, from their forms XS(0,9,4;D),
-    // XF(1,9,0;C) and XS(1,9,0;C).
-    {32, [](const Point& s) {
-         return s.c(6) * (s.A(0) * s.A(4) * s.B(9) * s.B(9) - s.A(9) * s.A(9) * s.B(0) * s.B(4) +
-                          s.D(0, 9) * s.C(9, 4));
-     }},
-    {51, [](const Point& s) { return s.c(6) * s.A(9) * (s.B(1) * s.C(9, 0) - s.B(0) * s.C(1, 9)); }},
-    {52, [](const Point& s) {
-         return s.c(6) * (s.A(1) * s.A(0) * s.B(9) * s.B(9) - s.A(9) * s.A(9) * s.B(1) * s.B(0) +
-                          s.C(1, 9) * s.D(9, 0));
-     }},
-};
+const std::vector<EntryCase> plain_examples = joined({
+    shared_examples,
+    {
+        {13, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(4) * s.C(0, 8) - s.B(0) * s.C(8, 4)); }},
+        {18, [](const Point& s) {
+             return s.c(6) * (s.A(4) * s.A(4) * s.B(8) * s.B(8) + s.A(8) * s.A(8) * s.B(4) * s.B(4) +
+                              s.D(4, 8) * s.C(8, 4));
+         }},
+        {25, zf2040},
+        {26, zf2040_photon},
+        {27, [](const Point& s) { return zf2040(s) * s.answers[0] + zf2040_photon(s) * s.answers[1]; }},
+    },
+    propagator_entries(19, 28),
+});
+
+const std::vector<EntryCase> emitter_examples = joined({
+    shared_examples,
+    {
+        {78, [](const Point& s) {
+             return s.c(6) * (s.A(0) * s.A(4) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(4) +
+                              s.C(0, 8) * s.D(8, 4));
+         }},
+        {24, [](const Point& s) {
+             return s.c(6) * (s.A(1) * s.A(0) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(1) * s.B(0) +
+                              s.D(1, 8) * s.C(8, 0));
+         }},
+        {50, [](const Point& s) {
+             return s.c(6) * (s.A(1) * s.A(0) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(1) * s.B(0) +
+                              s.C(1, 8) * s.D(8, 0));
+         }},
+        {29, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.D(8, 0) - s.B(0) * s.D(1, 8)); }},
+        {49, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.C(8, 0) - s.B(0) * s.C(1, 8)); }},
+        {26, [](const Point& s) {
+             return 2.0 * s.A(2) * s.c(3) * (s.B(0) * s.C(4, 3) * s.c(1) + s.B(4) * s.C(0, 3) * s.c(0));
+         }},
+        {27, [](const Point& s) {
+             return 2.0 * s.A(2) * s.c(5) * s.c(4) * (s.B(0) * s.C(4, 3) + s.B(4) * s.C(0, 3));
+         }},
+        {28, [](const Point& s) { return zf2040(s) * s.answers[0] + zf2040_photon(s) * s.answers[1]; }},
+        {92, zs0411},
+        {93, zs0411_photon},
+        {94, [](const Point& s) { return zs0411(s) * s.answers[0] + zs0411_photon(s) * s.answers[1]; }},
+        // The other three added X entries, from their forms XS(0,9,4;D),
+        // XF(1,9,0;C) and XS(1,9,0;C).
+        {32, [](const Point& s) {
+             return s.c(6) * (s.A(0) * s.A(4) * s.B(9) * s.B(9) - s.A(9) * s.A(9) * s.B(0) * s.B(4) +
+                              s.D(0, 9) * s.C(9, 4));
+         }},
+        {51, [](const Point& s) { return s.c(6) * s.A(9) * (s.B(1) * s.C(9, 0) - s.B(0) * s.C(1, 9)); }},
+        {52, [](const Point& s) {
+             return s.c(6) * (s.A(1) * s.A(0) * s.B(9) * s.B(9) - s.A(9) * s.A(9) * s.B(1) * s.B(0) +
+                              s.C(1, 9) * s.D(9, 0));
+         }},
+    },
+    propagator_entries(19, 31),
+});
 
 struct ShapeCase {
     const char* shape;
@@ -180,14 +128,8 @@ TEST(GluonAntiquark, WorkedExampleEntriesAndPcalcCalls) {
                 Point point(seed);
                 auto object = calculated(name, point);
                 ASSERT_TRUE(object) << "no factory";
-                const int q = quark_code(name);
-                const std::vector<std::pair<int, int>> calls = {{23, 6}, {22, 6}, {q, 5}, {q, 7}};
-                EXPECT_EQ(point.log.calls, calls);
-                ObjectView view(object.get());
-                for (const EntryCase& c : *shape.examples) {
-                    SCOPED_TRACE(testing::Message() << "T" << c.entry);
-                    EXPECT_TRUE(agrees(view.terms[c.entry], c.value(point)));
-                }
+                EXPECT_EQ(point.log.calls, pcalc_calls(quark_code(name), 6, 5));
+                expect_entries(*object, point, *shape.examples);
             }
         }
     }
@@ -218,8 +160,7 @@ TEST(GluonAntiquark, AddedXEntriesEqualTheirPartnersWhenDEqualsC) {
     for (const std::string& name : emitter_classes) {
         SCOPED_TRACE(name);
         Point point(7);
-        for (int i = 0; i < Basic_Sfuncs::vectors; ++i)
-            for (int j = 0; j < Basic_Sfuncs::vectors; ++j) point.store.D[i][j] = point.store.C[i][j];
+        make_d_equal_c(point.store);
         auto object = calculated(name, point);
         ASSERT_TRUE(object) << "no factory";
         ObjectView view(object.get());
@@ -307,16 +248,6 @@ TEST(GluonAntiquark, ThrowingPcalcLeavesTheOldEntriesFromItsEntryOn) {
 }
 
 // ---------------------------------------------------------------- rows
-
-// Puts value(k) into every term entry and clears the row flags, so that the
-// next Evaluate of each row builds it from these entries.
-std::vector<Complex> set_table(Values& object, int size, const std::function<Complex(int)>& value) {
-    ObjectView view(&object);
-    std::vector<Complex> table(size);
-    for (int k = 0; k < size; ++k) view.terms[k] = table[k] = value(k);
-    for (int n = 0; n < 32; ++n) view.row_flags[n] = 0;
-    return table;
-}
 
 // Every term entry 1 (P0 = P1 = 1, every boson sum and X entry 1): a column
 // reads its signed term count.  The plain values are the stated ones; the
@@ -430,9 +361,8 @@ TEST(GluonAntiquark, RowsFollowTheLabelPatterns) {
             Point point(12);
             auto object = calculated(name, point);
             ASSERT_TRUE(object) << "no factory";
-            std::mt19937 rng(13);
-            std::uniform_real_distribution<double> part(-2, 2);
-            const auto T = set_table(*object, c.size, [&](int) { return Complex(part(rng), part(rng)); });
+            const std::vector<Complex> T = random_table(c.size, 13);
+            set_table(*object, T);
             for (int n = 0; n < 32; ++n) {
                 SCOPED_TRACE(testing::Message() << "row " << n);
                 double scale = 0;
@@ -488,12 +418,10 @@ TEST(GluonAntiquark, VariantRowsArePlainRowsPlusTheAddedTerms) {
                 ASSERT_TRUE(plain) << "no factory";
                 // another point and its rows first, so that every column is built twice
                 fill_random(point.store, seed + 100);
-                point.log.calls.clear();
-                plain->Calculate();
+                point.calculate(*plain);
                 all_columns(*plain);
                 fill_random(point.store, seed);
-                point.log.calls.clear();
-                plain->Calculate();
+                point.calculate(*plain);
                 for (int n = 0; n < 32; ++n) {
                     for (int m = 0; m < 2; ++m) {
                         SCOPED_TRACE(testing::Message() << "row " << n << " column " << m);

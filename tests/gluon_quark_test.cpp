@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
-#include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,63 +18,14 @@ namespace {
 
 using namespace wexmir::test;
 
-const std::vector<std::string> plain_classes = {
-    "V2_3__G__d__mum__mup__d", "V2_3__G__d__mum__mup__d__E1", "V2_3__G__d__mum__mup__d__E4",
-    "V2_3__G__u__mum__mup__u", "V2_3__G__u__mum__mup__u__E1", "V2_3__G__u__mum__mup__u__E4",
-};
-const std::vector<std::string> emitter_classes = {
-    "V2_3__G__d__mum__mup__d__E0",
-    "V2_3__G__u__mum__mup__u__E0",
-};
+// The d and u classes of the plain shape (with their quark-emitter copies),
+// and of the gluon-emitter variant.
+const std::vector<std::string> channels = {"V2_3__G__d__mum__mup__d", "V2_3__G__u__mum__mup__u"};
+const std::vector<std::string> plain_classes = with_suffixes(channels, {"", "__E1", "__E4"});
+const std::vector<std::string> emitter_classes = with_suffixes(channels, {"__E0"});
 constexpr int plain_size = 88, emitter_size = 95;
 
-bool empty_row(int n) { return ((n >> 2) & 1) != ((n >> 3) & 1); }
-
-// |got − want| within 1e-12 of the larger of |want| and 1.
-::testing::AssertionResult agrees(Complex got, Complex want) {
-    const double tolerance = 1e-12 * std::max(1.0, std::abs(want));
-    if (std::abs(got - want) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << got << ", want " << want;
-}
-
-// A phase-space point: random spinor tables, couplings and Pcalc answers.
-struct Point {
-    Basic_Sfuncs store;
-    std::vector<Complex> couplings;
-    std::vector<Complex> answers;  // PZ, PA, P0, P1 in call order
-    PcalcLog log;
-
-    explicit Point(unsigned seed) : couplings(random_couplings(seed)) {
-        fill_random(store, seed);
-        const std::vector<Complex> more = random_couplings(seed + 500);
-        answers.assign(more.begin(), more.begin() + 4);
-        record_and_answer(store, log, answers);
-    }
-
-    Complex A(int i) const { return store.A[i]; }
-    Complex B(int i) const { return store.B[i]; }
-    Complex C(int i, int j) const { return store.C[i][j]; }
-    Complex D(int i, int j) const { return store.D[i][j]; }
-    Complex c(int k) const { return couplings[k]; }
-};
-
-// An object of the class with the point's couplings, after one Calculate().
-std::unique_ptr<Values> calculated(const std::string& name, Point& point) {
-    auto object = make_unique(name, &point.store);
-    if (!object) return nullptr;
-    object->SetCouplFlav(point.couplings);
-    point.log.calls.clear();
-    object->Calculate();
-    return object;
-}
-
 // ------------------------------------------------- term entries
-
-using Formula = std::function<Complex(const Point&)>;
-struct EntryCase {
-    int entry;
-    Formula value;
-};
 
 // The groups shared by both tables, written out with B~[0] = −B[0] folded in.
 // ZS(0, 4; 0, 0) and its boson sum:
@@ -106,46 +54,43 @@ Complex xs_081_d(const Point& s) {
     return s.c(6) * (s.A(0) * s.A(1) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(1) + s.D(0, 8) * s.C(8, 1));
 }
 
-const std::vector<EntryCase> plain_examples = {
+// The entries at the same places in both tables.
+const std::vector<EntryCase> shared_examples = {
     {3, zs_040_z},
     {5, zs_040_a},
     {7, [](const Point& s) { return zs_040_z(s) * s.answers[0] + zs_040_a(s) * s.answers[1]; }},
     {10, zf_3040_z},
     {11, zf_3040_a},
     {12, [](const Point& s) { return zf_3040_z(s) * s.answers[0] + zf_3040_a(s) * s.answers[1]; }},
-    {50, zf_2041_z},
-    {51, zf_2041_a},
     {8, xs_081_d},
-    {28, xs_484},
-    {27, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(4) * s.D(8, 0) - s.B(0) * s.D(4, 8)); }},
-    {4, [](const Point& s) { return s.answers[0]; }},
-    {6, [](const Point& s) { return s.answers[1]; }},
-    {18, [](const Point& s) { return s.answers[2]; }},
-    {29, [](const Point& s) { return s.answers[3]; }},
 };
 
-const std::vector<EntryCase> emitter_examples = {
-    {3, zs_040_z},
-    {5, zs_040_a},
-    {7, [](const Point& s) { return zs_040_z(s) * s.answers[0] + zs_040_a(s) * s.answers[1]; }},
-    {10, zf_3040_z},
-    {11, zf_3040_a},
-    {12, [](const Point& s) { return zf_3040_z(s) * s.answers[0] + zf_3040_a(s) * s.answers[1]; }},
-    {56, zf_2041_z},
-    {57, zf_2041_a},
-    {8, xs_081_d},
-    {30, xs_484},
-    // Two of the added X entries: XF(0, 8, 1; D) and XS(0, 8, 1; C).
-    {37, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.D(0, 8) - s.B(0) * s.D(8, 1)); }},
-    {38, [](const Point& s) {
-         return s.c(6) * (s.A(0) * s.A(1) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(1) +
-                          s.C(0, 8) * s.D(8, 1));
-     }},
-    {4, [](const Point& s) { return s.answers[0]; }},
-    {6, [](const Point& s) { return s.answers[1]; }},
-    {19, [](const Point& s) { return s.answers[2]; }},
-    {31, [](const Point& s) { return s.answers[3]; }},
-};
+const std::vector<EntryCase> plain_examples = joined({
+    shared_examples,
+    {
+        {50, zf_2041_z},
+        {51, zf_2041_a},
+        {28, xs_484},
+        {27, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(4) * s.D(8, 0) - s.B(0) * s.D(4, 8)); }},
+    },
+    propagator_entries(18, 29),
+});
+
+const std::vector<EntryCase> emitter_examples = joined({
+    shared_examples,
+    {
+        {56, zf_2041_z},
+        {57, zf_2041_a},
+        {30, xs_484},
+        // Two of the added X entries: XF(0, 8, 1; D) and XS(0, 8, 1; C).
+        {37, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.D(0, 8) - s.B(0) * s.D(8, 1)); }},
+        {38, [](const Point& s) {
+             return s.c(6) * (s.A(0) * s.A(1) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(1) +
+                              s.C(0, 8) * s.D(8, 1));
+         }},
+    },
+    propagator_entries(19, 31),
+});
 
 TEST(GluonQuark, WorkedExampleEntries) {
     struct ShapeCase {
@@ -159,9 +104,7 @@ TEST(GluonQuark, WorkedExampleEntries) {
                 Point point(seed);
                 auto object = calculated(name, point);
                 ASSERT_TRUE(object) << "no factory";
-                ObjectView view(object.get());
-                for (const EntryCase& c : *shape.examples)
-                    EXPECT_TRUE(agrees(view.terms[c.entry], c.value(point))) << "T" << c.entry;
+                expect_entries(*object, point, *shape.examples);
             }
         }
     }
@@ -179,24 +122,33 @@ int emitter_number(int n) {
     return n + 7;
 }
 
-TEST(GluonQuark, EmitterTableHoldsThePlainTableRenumbered) {
-    const std::set<int> plain_never_written = {0, 1, 2, 9, 14, 19, 23, 33, 37, 41, 71, 75};
+// For each flavour and seed: the plain class and the variant of the flavour,
+// both calculated at the point of the seed.
+void for_each_flavour(std::initializer_list<unsigned> seeds,
+                      const std::function<void(const Point&, Values& plain, Values& emitter)>& check) {
     for (int q : {0, 1}) {
-        for (unsigned seed : {7u, 8u}) {
+        for (unsigned seed : seeds) {
             SCOPED_TRACE(emitter_classes[q] + " seed " + std::to_string(seed));
             Point point(seed);
             auto plain = calculated(plain_classes[3 * q], point);
             auto emitter = calculated(emitter_classes[q], point);
             ASSERT_TRUE(plain && emitter) << "no factory";
-            const Complex* P = ObjectView(plain.get()).terms;
-            const Complex* E = ObjectView(emitter.get()).terms;
-            for (int n = 0; n < plain_size; ++n) {
-                if (plain_never_written.count(n)) continue;
-                ASSERT_NE(P[n], Complex(0)) << "plain T" << n << " not written";
-                EXPECT_TRUE(agrees(E[emitter_number(n)], P[n])) << "plain T" << n;
-            }
+            check(point, *plain, *emitter);
         }
     }
+}
+
+TEST(GluonQuark, EmitterTableHoldsThePlainTableRenumbered) {
+    const std::set<int> plain_never_written = {0, 1, 2, 9, 14, 19, 23, 33, 37, 41, 71, 75};
+    for_each_flavour({7u, 8u}, [&](const Point&, Values& plain, Values& emitter) {
+        const Complex* P = ObjectView(&plain).terms;
+        const Complex* E = ObjectView(&emitter).terms;
+        for (int n = 0; n < plain_size; ++n) {
+            if (plain_never_written.count(n)) continue;
+            ASSERT_NE(P[n], Complex(0)) << "plain T" << n << " not written";
+            EXPECT_TRUE(agrees(E[emitter_number(n)], P[n])) << "plain T" << n;
+        }
+    });
 }
 
 // Each added X entry is the plain table's X triple and form with the other
@@ -206,9 +158,7 @@ TEST(GluonQuark, AddedXEntriesTakeTheOtherTableChoice) {
     for (bool same_tables : {true, false}) {
         SCOPED_TRACE(same_tables ? "C = D" : "C != D");
         Point point(9);
-        if (same_tables)
-            for (int i = 0; i < Basic_Sfuncs::vectors; ++i)
-                for (int j = 0; j < Basic_Sfuncs::vectors; ++j) point.store.D[i][j] = point.store.C[i][j];
+        if (same_tables) make_d_equal_c(point.store);
         auto object = calculated(emitter_classes[0], point);
         ASSERT_TRUE(object) << "no factory";
         const Complex* E = ObjectView(object.get()).terms;
@@ -220,16 +170,6 @@ TEST(GluonQuark, AddedXEntriesTakeTheOtherTableChoice) {
 }
 
 // ------------------------------------------------- rows
-
-// Puts a value into every term entry and clears the row flags, so that the
-// next Evaluate of each row builds it from these entries.
-std::vector<Complex> set_table(Values& object, int size, const std::function<Complex(int)>& value) {
-    ObjectView view(&object);
-    std::vector<Complex> table(size);
-    for (int k = 0; k < size; ++k) view.terms[k] = table[k] = value(k);
-    for (int n = 0; n < 32; ++n) view.row_flags[n] = 0;
-    return table;
-}
 
 // Entry numbers of each shape by form: the boson sum of a Z-function group
 // under its form, and every X-function entry.
@@ -341,9 +281,8 @@ TEST(GluonQuark, RowsFollowTheHelicityLabels) {
             Point point(13);
             auto object = calculated(name, point);
             ASSERT_TRUE(object) << "no factory";
-            std::mt19937 rng(17);
-            std::uniform_real_distribution<double> part(-2, 2);
-            const auto table = set_table(*object, shape.size, [&](int) { return Complex(part(rng), part(rng)); });
+            const std::vector<Complex> table = random_table(shape.size, 17);
+            set_table(*object, table);
             for (int n = 0; n < 32; ++n)
                 for (int c : {0, 1})
                     EXPECT_TRUE(agrees(object->Evaluate(c, n), shape_column(*shape.numbers, n, c, table)))
@@ -465,35 +404,28 @@ TEST(GluonQuark, GluonEmitterAddsTermsToThePlainColumns) {
         {30, 0, {term(-1, 94, 38)}},
         {31, 1, {term(+1, 73, 88)}},
     };
-    for (int q : {0, 1}) {
-        for (unsigned seed : {29u, 30u}) {
-            SCOPED_TRACE(emitter_classes[q] + " seed " + std::to_string(seed));
-            Point point(seed);
-            auto plain = calculated(plain_classes[3 * q], point);
-            auto emitter = calculated(emitter_classes[q], point);
-            ASSERT_TRUE(plain && emitter) << "no factory";
-            const Complex* E = ObjectView(emitter.get()).terms;
-            int alone = 0;
-            for (int n = 0; n < 32; ++n) {
-                if (empty_row(n)) continue;
-                for (int c : {0, 1}) {
-                    const auto a = std::find_if(added.begin(), added.end(),
-                                                [&](const Added& x) { return x.row == n && x.column == c; });
-                    Complex delta = 0;
-                    if (a == added.end())
-                        ++alone;
-                    else
-                        for (const FormTerm& t : a->terms)
-                            delta += double(t.sign) * E[std::stoi(t.boson)] * E[std::stoi(t.x)];
-                    const Complex P = c == 0 ? point.answers[2] : point.answers[3];
-                    const Complex got = emitter->Evaluate(c, n);
-                    EXPECT_NE(got, Complex(0)) << "row " << n << " column " << c;
-                    EXPECT_TRUE(agrees(got, plain->Evaluate(c, n) + P * delta)) << "row " << n << " column " << c;
-                }
+    for_each_flavour({29u, 30u}, [&](const Point& point, Values& plain, Values& emitter) {
+        const Complex* E = ObjectView(&emitter).terms;
+        int alone = 0;
+        for (int n = 0; n < 32; ++n) {
+            if (empty_row(n)) continue;
+            for (int c : {0, 1}) {
+                const auto a = std::find_if(added.begin(), added.end(),
+                                            [&](const Added& x) { return x.row == n && x.column == c; });
+                Complex delta = 0;
+                if (a == added.end())
+                    ++alone;
+                else
+                    for (const FormTerm& t : a->terms)
+                        delta += double(t.sign) * E[std::stoi(t.boson)] * E[std::stoi(t.x)];
+                const Complex P = c == 0 ? point.answers[2] : point.answers[3];
+                const Complex got = emitter.Evaluate(c, n);
+                EXPECT_NE(got, Complex(0)) << "row " << n << " column " << c;
+                EXPECT_TRUE(agrees(got, plain.Evaluate(c, n) + P * delta)) << "row " << n << " column " << c;
             }
-            EXPECT_EQ(alone, 16);
         }
-    }
+        EXPECT_EQ(alone, 16);
+    });
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <limits>
 #include <memory>
 #include <ostream>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -29,68 +28,10 @@ const std::string emitter_u = "V2_3__u__ub__mum__mup__G__E4";
 constexpr int plain_size = 86;
 constexpr int emitter_size = 92;
 
-// The non-empty helicity rows (equal muon labels), in ascending order.
-constexpr int nonempty[16] = {0, 1, 2, 3, 12, 13, 14, 15, 16, 17, 18, 19, 28, 29, 30, 31};
-
 bool is_emitter(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, "__E4") == 0; }
 int size_of(const std::string& name) { return is_emitter(name) ? emitter_size : plain_size; }
 
-testing::AssertionResult agrees(Complex actual, Complex expected, double scale = 0.) {
-    const double tolerance = 1e-12 * std::max({1.0, std::abs(expected), scale});
-    if (std::abs(actual - expected) <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << actual << " differs from " << expected << " by "
-                                       << std::abs(actual - expected);
-}
-
-Complex draw(std::mt19937_64& rng) {
-    std::uniform_real_distribution<double> part(-2.0, 2.0);
-    const double re = part(rng);
-    return Complex(re, part(rng));
-}
-
-// One phase-space point: random spinor tables and couplings, and a Pcalc that
-// answers its four calls of each Calculate() with four random values.
-struct Point {
-    Basic_Sfuncs store;
-    std::vector<Complex> c;
-    std::vector<Complex> answers;  // PZ, PA, P0, P1
-    PcalcLog log;
-
-    explicit Point(unsigned seed) : c(random_couplings(seed)) {
-        fill_random(store, seed);
-        std::mt19937_64 rng(seed + 1000u);
-        for (int i = 0; i < 4; ++i) answers.push_back(draw(rng));
-        record_and_answer(store, log, answers);
-    }
-    std::unique_ptr<Values> object(const std::string& name) {
-        std::unique_ptr<Values> o = make_unique(name, &store);
-        if (o) o->SetCouplFlav(c);
-        return o;
-    }
-    // Calculate() with the answers starting again at PZ.
-    void calculate(Values& o) {
-        log.calls.clear();
-        o.Calculate();
-    }
-    std::vector<Complex> table(Values& o, int size) {
-        calculate(o);
-        const ObjectView v(&o);
-        return std::vector<Complex>(v.terms, v.terms + size);
-    }
-    Complex A(int i) const { return store.A[i]; }
-    Complex B(int i) const { return store.B[i]; }
-    Complex C(int i, int j) const { return store.C[i][j]; }
-    Complex D(int i, int j) const { return store.D[i][j]; }
-};
-
 Complex sq(Complex z) { return z * z; }
-
-// Both columns of all 32 rows rebuilt from whatever the term table holds.
-std::vector<Complex> rebuild(Values& o) {
-    const ObjectView v(&o);
-    for (int n = 0; n < 32; ++n) v.row_flags[n] = 0;
-    return all_columns(o);
-}
 
 // ---------------------------------------------------------------- term entries written out
 
@@ -99,11 +40,10 @@ struct Example {
     Complex expected;
 };
 
-// The entries of the plain table written out with table B itself
-// (B~[0] = −B[0] folded into the signs).
-std::vector<Example> plain_examples(const Point& p) {
-    const auto& c = p.c;
-    const Complex c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6];
+// The entries of a table written out with table B itself (B~[0] = −B[0]
+// folded into the signs); both tables begin with the same boson sum.
+std::vector<Example> examples(const Point& p, bool emitter) {
+    const Complex c0 = p.c(0), c1 = p.c(1), c2 = p.c(2), c3 = p.c(3), c4 = p.c(4), c5 = p.c(5), c6 = p.c(6);
     const auto A = [&p](int i) { return p.A(i); };
     const auto B = [&p](int i) { return p.B(i); };
     const auto C = [&p](int i, int j) { return p.C(i, j); };
@@ -111,57 +51,39 @@ std::vector<Example> plain_examples(const Point& p) {
     const Complex PZ = p.answers[0], PA = p.answers[1];
     const Complex T3 = -2.0 * C(3, 0) * D(2, 4) * c1 * c3;
     const Complex T5 = -2.0 * C(3, 0) * D(2, 4) * c4 * c5;
-    return {
-        {3, T3},
-        {4, PZ},
-        {5, T5},
-        {6, PA},
-        {7, T3 * PZ + T5 * PA},
-        {9, -2.0 * A(2) * B(0) * C(4, 3) * c0 * c3 - 2.0 * A(2) * B(4) * C(0, 3) * c1 * c3},
-        {10, -2.0 * A(2) * B(0) * C(4, 3) * c4 * c5 - 2.0 * A(2) * B(4) * C(0, 3) * c4 * c5},
-        {16, sq(A(1)) * sq(B(8)) * c6 + sq(A(8)) * sq(B(1)) * c6 + C(8, 1) * D(1, 8) * c6},
-        {21, p.answers[2]},
-        {24, 2.0 * A(3) * B(0) * D(2, 1) * c1 * c3 + 2.0 * A(3) * B(1) * D(2, 0) * c0 * c3},
-        {31, A(0) * A(4) * sq(B(8)) * c6 - sq(A(8)) * B(0) * B(4) * c6 + C(8, 0) * D(4, 8) * c6},
-        {32, p.answers[3]},
-        {45, A(8) * B(4) * D(8, 0) * c6 - A(8) * B(0) * D(4, 8) * c6},
-        {46, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + C(1, 8) * D(8, 4))},
-        {54, 2.0 * A(3) * B(0) * C(2, 4) * c0 * c2 + 2.0 * A(3) * B(4) * C(2, 0) * c1 * c2},
-        {63, -2.0 * A(2) * B(0) * D(1, 3) * c1 * c2 - 2.0 * A(2) * B(1) * D(0, 3) * c0 * c2},
-        {78, -2.0 * C(2, 1) * D(3, 4) * c0 * c2},
-        {84, A(9) * B(4) * C(9, 0) * c6 - A(9) * B(0) * C(4, 9) * c6},
-        {85, A(0) * A(4) * sq(B(9)) * c6 - sq(A(9)) * B(0) * B(4) * c6 + C(4, 9) * D(9, 0) * c6},
-    };
-}
-
-// The entries of the gluon-emitter table written out, B~[0] = −B[0] folded in.
-std::vector<Example> emitter_examples(const Point& p) {
-    const auto& c = p.c;
-    const Complex c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6];
-    const auto A = [&p](int i) { return p.A(i); };
-    const auto B = [&p](int i) { return p.B(i); };
-    const auto C = [&p](int i, int j) { return p.C(i, j); };
-    const auto D = [&p](int i, int j) { return p.D(i, j); };
-    const Complex PZ = p.answers[0], PA = p.answers[1];
-    const Complex T3 = -2.0 * C(3, 0) * D(2, 4) * c1 * c3;
-    const Complex T5 = -2.0 * C(3, 0) * D(2, 4) * c4 * c5;
-    return {
-        {3, T3},
-        {4, PZ},
-        {5, T5},
-        {6, PA},
-        {7, T3 * PZ + T5 * PA},
-        {8, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + D(1, 8) * C(8, 4))},
-        {10, -2.0 * A(2) * B(4) * C(0, 3) * c1 * c3 - 2.0 * A(2) * B(0) * C(4, 3) * c0 * c3},
-        {22, p.answers[2]},
-        {23, c6 * (sq(A(0)) * sq(B(8)) + sq(A(8)) * sq(B(0)) + D(0, 8) * C(8, 0))},
-        {33, c6 * A(8) * (B(4) * C(8, 0) - B(0) * C(4, 8))},
-        {34, p.answers[3]},
-        {47, c6 * A(8) * (B(4) * D(8, 0) - B(0) * D(4, 8))},
-        {49, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + C(1, 8) * D(8, 4))},
-        {54, -2.0 * C(0, 2) * D(4, 3) * c1 * c2},
-        {57, 2.0 * A(3) * c2 * (B(4) * C(2, 0) * c1 + B(0) * C(2, 4) * c0)},
-    };
+    std::vector<Example> out = {{3, T3}, {4, PZ}, {5, T5}, {6, PA}, {7, T3 * PZ + T5 * PA}};
+    if (!emitter) {
+        out.insert(out.end(), {
+            {9, -2.0 * A(2) * B(0) * C(4, 3) * c0 * c3 - 2.0 * A(2) * B(4) * C(0, 3) * c1 * c3},
+            {10, -2.0 * A(2) * B(0) * C(4, 3) * c4 * c5 - 2.0 * A(2) * B(4) * C(0, 3) * c4 * c5},
+            {16, sq(A(1)) * sq(B(8)) * c6 + sq(A(8)) * sq(B(1)) * c6 + C(8, 1) * D(1, 8) * c6},
+            {21, p.answers[2]},
+            {24, 2.0 * A(3) * B(0) * D(2, 1) * c1 * c3 + 2.0 * A(3) * B(1) * D(2, 0) * c0 * c3},
+            {31, A(0) * A(4) * sq(B(8)) * c6 - sq(A(8)) * B(0) * B(4) * c6 + C(8, 0) * D(4, 8) * c6},
+            {32, p.answers[3]},
+            {45, A(8) * B(4) * D(8, 0) * c6 - A(8) * B(0) * D(4, 8) * c6},
+            {46, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + C(1, 8) * D(8, 4))},
+            {54, 2.0 * A(3) * B(0) * C(2, 4) * c0 * c2 + 2.0 * A(3) * B(4) * C(2, 0) * c1 * c2},
+            {63, -2.0 * A(2) * B(0) * D(1, 3) * c1 * c2 - 2.0 * A(2) * B(1) * D(0, 3) * c0 * c2},
+            {78, -2.0 * C(2, 1) * D(3, 4) * c0 * c2},
+            {84, A(9) * B(4) * C(9, 0) * c6 - A(9) * B(0) * C(4, 9) * c6},
+            {85, A(0) * A(4) * sq(B(9)) * c6 - sq(A(9)) * B(0) * B(4) * c6 + C(4, 9) * D(9, 0) * c6},
+        });
+    } else {
+        out.insert(out.end(), {
+            {8, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + D(1, 8) * C(8, 4))},
+            {10, -2.0 * A(2) * B(4) * C(0, 3) * c1 * c3 - 2.0 * A(2) * B(0) * C(4, 3) * c0 * c3},
+            {22, p.answers[2]},
+            {23, c6 * (sq(A(0)) * sq(B(8)) + sq(A(8)) * sq(B(0)) + D(0, 8) * C(8, 0))},
+            {33, c6 * A(8) * (B(4) * C(8, 0) - B(0) * C(4, 8))},
+            {34, p.answers[3]},
+            {47, c6 * A(8) * (B(4) * D(8, 0) - B(0) * D(4, 8))},
+            {49, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + C(1, 8) * D(8, 4))},
+            {54, -2.0 * C(0, 2) * D(4, 3) * c1 * c2},
+            {57, 2.0 * A(3) * c2 * (B(4) * C(2, 0) * c1 + B(0) * C(2, 4) * c0)},
+        });
+    }
+    return out;
 }
 
 struct Classes : testing::TestWithParam<std::string> {};
@@ -172,7 +94,7 @@ TEST_P(Classes, TermEntriesMatchTheirWrittenOutFormulas) {
         auto o = p.object(GetParam());
         ASSERT_TRUE(o);
         const std::vector<Complex> t = p.table(*o, size_of(GetParam()));
-        for (const Example& e : is_emitter(GetParam()) ? emitter_examples(p) : plain_examples(p))
+        for (const Example& e : examples(p, is_emitter(GetParam())))
             EXPECT_TRUE(agrees(t[e.entry], e.expected)) << "T" << e.entry << ", seed " << seed;
     }
 }
@@ -235,7 +157,7 @@ TEST_P(Classes, CouplingsReachExactlyTheEntriesOfTheirKind) {
     const std::vector<Complex> base = p.table(*o, size);
 
     // Without the gluon coupling every X-function entry vanishes and nothing else moves.
-    std::vector<Complex> c = p.c;
+    std::vector<Complex> c = p.couplings;
     c[6] = 0.;
     o->SetCouplFlav(c);
     std::vector<Complex> t = p.table(*o, size);
@@ -247,7 +169,7 @@ TEST_P(Classes, CouplingsReachExactlyTheEntriesOfTheirKind) {
     }
 
     // Without c4 every photon member vanishes and each boson sum is its Z-boson member times PZ.
-    c = p.c;
+    c = p.couplings;
     c[4] = 0.;
     o->SetCouplFlav(c);
     t = p.table(*o, size);
@@ -258,7 +180,7 @@ TEST_P(Classes, CouplingsReachExactlyTheEntriesOfTheirKind) {
     }
 
     // With the photon couplings equal to the Z couplings each photon member equals its Z-boson member.
-    c = p.c;
+    c = p.couplings;
     c[1] = c[0], c[4] = c[0], c[3] = c[2], c[5] = c[2];
     o->SetCouplFlav(c);
     t = p.table(*o, size);
@@ -323,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(QuarkAntiquark, Classes, testing::Values(plain_d, plain
 
 // ---------------------------------------------------------------- row patterns of simple tables
 
-// The 16 non-empty rows of one column, in the order of `nonempty`.
+// The 16 non-empty rows of one column, in ascending order.
 using Column16 = std::vector<double>;
 
 const Column16 ones(16, 1.), minus_ones(16, -1.), zeros(16, 0.);
@@ -353,10 +275,10 @@ TEST_P(Patterns, RowsOfASimpleTermTable) {
     const ObjectView v(o.get());
     for (int e = 0; e < size_of(k.name); ++e) v.terms[e] = k.fill;
     for (int e : k.zeroed) v.terms[e] = 0.;
-    const std::vector<Complex> rows = rebuild(*o);
+    const std::vector<Complex> rows = rebuilt_columns(*o);
     int i = 0;
     for (int n = 0; n < 32; ++n) {
-        const bool empty = ((n >> 2) & 1) != ((n >> 3) & 1);
+        const bool empty = empty_row(n);
         const Complex want0 = empty ? 0. : k.column0[i];
         const Complex want1 = empty ? 0. : k.column1[i];
         EXPECT_EQ(rows[2 * n], want0) << "row " << n << ", column 0";
@@ -402,7 +324,7 @@ struct Read {
 
 const std::vector<int> h4_0 = {0, 1, 2, 3, 12, 13, 14, 15};
 const std::vector<int> h4_1 = {16, 17, 18, 19, 28, 29, 30, 31};
-const std::vector<int> all_rows(std::begin(nonempty), std::end(nonempty));
+const std::vector<int> all_rows = non_empty_rows();
 
 const std::vector<Read> plain_reads = {
     {21, 1, all_rows}, {32, 2, all_rows},
@@ -448,15 +370,14 @@ TEST_P(Dependencies, EachEntryReachesExactlyTheRowsThatReadIt) {
     std::vector<Complex> c = random_couplings(2);
     o->SetCouplFlav(c);
     const ObjectView v(o.get());
-    std::mt19937_64 rng(31);
-    for (int e = 0; e < size; ++e) v.terms[e] = draw(rng);
-    const std::vector<Complex> before = rebuild(*o);
+    set_table(*o, random_table(size, 31));
+    const std::vector<Complex> before = rebuilt_columns(*o);
 
     for (int e = 0; e < size; ++e) {
         const auto it = std::find_if(reads.begin(), reads.end(), [e](const Read& r) { return r.entry == e; });
         const Complex kept = v.terms[e];
         v.terms[e] = kept + Complex(1.5, -0.5);
-        const std::vector<Complex> after = rebuild(*o);
+        const std::vector<Complex> after = rebuilt_columns(*o);
         v.terms[e] = kept;
         for (int n = 0; n < 32; ++n) {
             for (int m = 0; m < 2; ++m) {
@@ -552,8 +473,7 @@ struct EmitterX : testing::Test {
 // With equal pair tables both table choices of an X triple agree.
 TEST_F(EmitterX, AddedEntriesEqualTheirOtherTableChoiceWhenCEqualsD) {
     ASSERT_TRUE(o);
-    for (int i = 0; i < Basic_Sfuncs::vectors; ++i)
-        for (int j = 0; j < Basic_Sfuncs::vectors; ++j) p.store.D[i][j] = p.store.C[i][j];
+    make_d_equal_c(p.store);
     const std::vector<Complex> t = p.table(*o, emitter_size);
     const std::pair<int, int> same[] = {{8, 49}, {33, 47}, {48, 32}, {87, 90}, {89, 88}, {91, 84}};
     for (const auto& [added, other] : same) EXPECT_TRUE(agrees(t[added], t[other])) << "T" << added << ", T" << other;
@@ -594,13 +514,13 @@ TEST_P(Propagators, AZeroQuarkPropagatorClearsItsColumnOnly) {
     ASSERT_TRUE(o);
     p.calculate(*o);
     const ObjectView v(o.get());
-    const std::vector<Complex> before = rebuild(*o);
+    const std::vector<Complex> before = rebuilt_columns(*o);
     for (int m = 0; m < 2; ++m) {
         const Complex kept = v.terms[P[m]];
         v.terms[P[m]] = 0.;
-        const std::vector<Complex> after = rebuild(*o);
+        const std::vector<Complex> after = rebuilt_columns(*o);
         v.terms[P[m]] = kept;
-        for (int n : nonempty) {
+        for (int n : non_empty_rows()) {
             EXPECT_NE(before[2 * n + m], Complex(0., 0.)) << "row " << n;
             EXPECT_EQ(after[2 * n + m], Complex(0., 0.)) << "row " << n << ", column " << m;
             EXPECT_EQ(after[2 * n + 1 - m], before[2 * n + 1 - m]) << "row " << n << ", column " << 1 - m;

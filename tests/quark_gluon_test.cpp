@@ -4,7 +4,6 @@
 // variant's rows differ from the plain rows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -16,9 +15,6 @@
 
 namespace {
 
-using WEXMIR::Basic_Sfuncs;
-using WEXMIR::Complex;
-using WEXMIR::Values;
 using namespace wexmir::test;
 
 const std::string plain_class = "V2_3__d__G__mum__mup__d";
@@ -26,56 +22,28 @@ const std::string emitter_class = "V2_3__d__G__mum__mup__d__E1";
 constexpr int plain_size = 86;
 constexpr int emitter_size = 92;
 
-const std::vector<int> non_empty_rows = {0, 1, 2, 3, 12, 13, 14, 15, 16, 17, 18, 19, 28, 29, 30, 31};
-
-bool is_empty_row(int n) { return ((n >> 2) & 1) != ((n >> 3) & 1); }
-
-// |actual − expected| within 1e-12 of the size of the numbers involved.
-void expect_close(Complex actual, Complex expected, double scale, const std::string& what) {
-    const double tolerance = 1e-12 * std::max({1.0, scale, std::abs(expected)});
-    EXPECT_LE(std::abs(actual - expected), tolerance) << what << ": " << actual << " against " << expected;
-}
-
-// One host store, random couplings and four distinct Pcalc answers, shared by
-// a plain object and a gluon-emitter object of the d channel.
-struct QuarkGluon : testing::Test {
-    Basic_Sfuncs host;
-    PcalcLog log;
-    std::vector<Complex> c;
-    std::vector<Complex> answers = {{0.7, -1.3}, {-0.4, 0.9}, {1.1, 0.6}, {-1.5, -0.2}};
+// One point with four distinct fixed Pcalc answers, shared by a plain object
+// and a gluon-emitter object of the d channel.
+struct QuarkGluon : testing::Test, Point {
     std::unique_ptr<Values> plain, emitter;
 
+    QuarkGluon() : Point(20240611u, {{0.7, -1.3}, {-0.4, 0.9}, {1.1, 0.6}, {-1.5, -0.2}}) {}
     void SetUp() override {
-        fill_random(host, 20240611u);
-        c = random_couplings(77u);
-        record_and_answer(host, log, answers);
-        plain = make_unique(plain_class, &host);
-        emitter = make_unique(emitter_class, &host);
+        plain = object(plain_class);
+        emitter = object(emitter_class);
         ASSERT_TRUE(plain && emitter);
-        plain->SetCouplFlav(c);
-        emitter->SetCouplFlav(c);
     }
-    // Calculate() of one object, with the Pcalc answers in call order.
-    void calculate(Values& object) {
-        log.calls.clear();
-        object.Calculate();
-    }
-
-    Complex A(int i) const { return host.A[i]; }
-    Complex B(int i) const { return host.B[i]; }
-    Complex C(int i, int j) const { return host.C[i][j]; }
-    Complex D(int i, int j) const { return host.D[i][j]; }
     static Complex sq(Complex z) { return z * z; }
 };
 
-struct EntryCase {
+// An entry and its value written out.
+struct Written {
     int entry;
     Complex expected;
 };
 
-void expect_entries(const Complex* terms, const std::vector<EntryCase>& cases, const std::string& table) {
-    for (const EntryCase& k : cases)
-        expect_close(terms[k.entry], k.expected, 0.0, table + " T" + std::to_string(k.entry));
+void expect_written(const Complex* terms, const std::vector<Written>& cases, const std::string& table) {
+    for (const Written& k : cases) EXPECT_TRUE(agrees(terms[k.entry], k.expected)) << table << " T" << k.entry;
 }
 
 // Exactly the listed entries stay 0+0i; at random inputs every other entry is
@@ -94,9 +62,9 @@ void expect_written_exactly(const Complex* terms, int size, const std::set<int>&
 TEST_F(QuarkGluon, PlainEntriesMatchTheirWrittenOutFormulas) {
     calculate(*plain);
     const Complex *T = ObjectView(plain.get()).terms, *P = answers.data();
-    const Complex c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6];
+    const Complex c0 = c(0), c1 = c(1), c2 = c(2), c3 = c(3), c4 = c(4), c5 = c(5), c6 = c(6);
     const Complex z3 = -2. * C(3, 0) * D(2, 4) * c1 * c3, a5 = -2. * C(3, 0) * D(2, 4) * c4 * c5;
-    expect_entries(T,
+    expect_written(T,
                    {
                        {4, P[0]},
                        {6, P[1]},
@@ -127,8 +95,8 @@ TEST_F(QuarkGluon, PlainEntriesMatchTheirWrittenOutFormulas) {
 TEST_F(QuarkGluon, EmitterEntriesMatchTheirWrittenOutFormulas) {
     calculate(*emitter);
     const Complex *T = ObjectView(emitter.get()).terms, *P = answers.data();
-    const Complex c0 = c[0], c1 = c[1], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6];
-    expect_entries(T,
+    const Complex c0 = c(0), c1 = c(1), c3 = c(3), c4 = c(4), c5 = c(5), c6 = c(6);
+    expect_written(T,
                    {
                        {4, P[0]},
                        {6, P[1]},
@@ -169,7 +137,7 @@ TEST_F(QuarkGluon, EmitterHoldsThePlainEntriesUnderTheRenumbering) {
     for (int k = 0; k < plain_size; ++k) {
         reached.insert(renumbered(k));
         if (k == 8 || k == 46) continue;
-        expect_close(e[renumbered(k)], p[k], 0.0, "plain T" + std::to_string(k));
+        EXPECT_TRUE(agrees(e[renumbered(k)], p[k])) << "plain T" << k;
     }
     std::set<int> unreached;
     for (int k = 0; k < emitter_size; ++k)
@@ -180,11 +148,11 @@ TEST_F(QuarkGluon, EmitterHoldsThePlainEntriesUnderTheRenumbering) {
 // With vector 9 a copy of vector 8 in every table, each entry on vector 9
 // equals its partner on vector 8.
 TEST_F(QuarkGluon, EntriesOnVectorNineRepeatThoseOnEight) {
-    host.A[9] = host.A[8];
-    host.B[9] = host.B[8];
+    store.A[9] = store.A[8];
+    store.B[9] = store.B[8];
     for (int i = 0; i < Basic_Sfuncs::vectors; ++i) {
-        host.C[9][i] = host.C[8][i], host.C[i][9] = host.C[i][8];
-        host.D[9][i] = host.D[8][i], host.D[i][9] = host.D[i][8];
+        store.C[9][i] = store.C[8][i], store.C[i][9] = store.C[i][8];
+        store.D[9][i] = store.D[8][i], store.D[i][9] = store.D[i][8];
     }
     calculate(*plain);
     calculate(*emitter);
@@ -201,15 +169,12 @@ TEST_F(QuarkGluon, EntriesOnVectorNineRepeatThoseOnEight) {
         {"emitter", e, 88, 87},
     };
     for (const Pair& k : pairs)
-        expect_close(k.terms[k.nine], k.terms[k.eight], 0.0,
-                     std::string(k.table) + " T" + std::to_string(k.nine) + " against T" + std::to_string(k.eight));
+        EXPECT_TRUE(agrees(k.terms[k.nine], k.terms[k.eight])) << k.table << " T" << k.nine << " against T" << k.eight;
 }
 
 TEST_F(QuarkGluon, PlainEntriesWhenEveryInputIsOne) {
-    fill_constant(host, Complex(1., 0.));
-    std::vector<Complex> ones(8, Complex(1., 0.));
-    plain->SetCouplFlav(ones);
-    record_and_answer(host, log, {Complex(1., 0.)});
+    every_input_one();
+    plain->SetCouplFlav(couplings);
     calculate(*plain);
     std::map<int, double> expected;
     // Straight Z-function groups: Z-boson member, photon member, boson sum.
@@ -235,21 +200,20 @@ TEST_F(QuarkGluon, PlainEntriesWhenEveryInputIsOne) {
 // Sets every term entry to value (entry by entry through `overrides`), clears
 // the row flags and returns both columns of every row.
 std::vector<Complex> rows_from(Values& object, int size, Complex value, const std::map<int, Complex>& overrides = {}) {
-    ObjectView view(&object);
-    for (int k = 0; k < size; ++k) view.terms[k] = value;
-    for (const auto& [k, v] : overrides) view.terms[k] = v;
-    for (int n = 0; n < 32; ++n) view.row_flags[n] = 0;
+    set_table(object, size, [&](int k) {
+        const auto it = overrides.find(k);
+        return it == overrides.end() ? value : it->second;
+    });
     return all_columns(object);
 }
-
-Complex column(const std::vector<Complex>& columns, int n, int m) { return columns[2 * n + m]; }
 
 // Every entry 1, or 1 with one quark propagator entry set to 0: column 0 is
 // −1 in every non-empty row; column 1 is −1 where it has one term and 0 where
 // its two terms cancel; a zero P_c clears column c and only it.
 TEST_F(QuarkGluon, RowsWhenEveryTermEntryIsOne) {
     const std::set<int> plain_two_term = {2, 3, 14, 15, 16, 17, 28, 29};
-    const std::set<int> all_rows(non_empty_rows.begin(), non_empty_rows.end());
+    const std::vector<int> rows = non_empty_rows();
+    const std::set<int> all_rows(rows.begin(), rows.end());
     struct Case {
         const char* what;
         Values* object;
@@ -272,7 +236,7 @@ TEST_F(QuarkGluon, RowsWhenEveryTermEntryIsOne) {
         const std::vector<Complex> columns = rows_from(*k.object, k.size, 1., overrides);
         for (int n = 0; n < 32; ++n) {
             const std::string where = std::string(k.what) + ", row " + std::to_string(n);
-            if (is_empty_row(n)) {
+            if (empty_row(n)) {
                 EXPECT_EQ(column(columns, n, 0), Complex(0., 0.)) << where;
                 EXPECT_EQ(column(columns, n, 1), Complex(0., 0.)) << where;
                 continue;
@@ -339,13 +303,13 @@ TEST_F(QuarkGluon, EmitterRowsFromSparseTables) {
     for (int n = 0; n < 32; ++n)
         for (int m = 0; m < 2; ++m)
             if (n == 0 && m == 0)
-                expect_close(column(columns, n, m), -t19 * t17 * t16, 0.0, "row 0, column 0");
+                EXPECT_TRUE(agrees(column(columns, n, m), -t19 * t17 * t16)) << "row 0, column 0";
             else
                 EXPECT_EQ(column(columns, n, m), Complex(0., 0.)) << "row " << n << ", column " << m;
 
     const Complex t7(0.9, 0.2), t29(-0.5, 0.7), t23(1.3, -0.1), t34(-0.6, -0.8);
     columns = rows_from(*emitter, emitter_size, 0., {{7, t7}, {29, t29}, {23, t23}, {24, 0.}, {34, t34}});
-    expect_close(column(columns, 0, 1), -t34 * t7 * t29, 0.0, "row 0, column 1 with T24 = 0");
+    EXPECT_TRUE(agrees(column(columns, 0, 1), -t34 * t7 * t29)) << "row 0, column 1 with T24 = 0";
 }
 
 // At the same inputs the variant's columns equal the plain columns, except
@@ -373,7 +337,7 @@ TEST_F(QuarkGluon, EmitterRowsDifferFromPlainRowsByTheMovedTerms) {
     };
     const std::vector<Complex> plain_columns = all_columns(*plain);
     const std::vector<Complex> emitter_columns = all_columns(*emitter);
-    for (int n : non_empty_rows) {
+    for (int n : non_empty_rows()) {
         for (int m = 0; m < 2; ++m) {
             const Complex before = column(plain_columns, n, m);
             Complex expected = before;
@@ -386,13 +350,12 @@ TEST_F(QuarkGluon, EmitterRowsDifferFromPlainRowsByTheMovedTerms) {
                 } else {
                     expected = P * (-e[k.boson] * e[k.x]);
                     // The replaced plain term is the whole plain column.
-                    expect_close(before, P * (-e[k.removed_boson] * p[k.removed_diagonal]), std::abs(before),
-                                 "plain row " + std::to_string(n) + ", column 0");
+                    EXPECT_TRUE(agrees(before, P * (-e[k.removed_boson] * p[k.removed_diagonal]), std::abs(before)))
+                        << "plain row " << n << ", column 0";
                 }
                 scale += std::abs(expected);
             }
-            expect_close(column(emitter_columns, n, m), expected, scale,
-                         "row " + std::to_string(n) + ", column " + std::to_string(m));
+            EXPECT_TRUE(agrees(column(emitter_columns, n, m), expected, scale)) << "row " << n << ", column " << m;
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -91,6 +93,139 @@ std::vector<Complex> all_columns(Values& object) {
     for (int n = 0; n < 32; ++n)
         for (int m = 0; m < 2; ++m) out.push_back(object.Evaluate(m, n));
     return out;
+}
+
+testing::AssertionResult agrees(Complex got, Complex want, double scale) {
+    const double tolerance = 1e-12 * std::max({1.0, std::abs(want), scale});
+    if (std::abs(got - want) <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "got " << got << ", want " << want << ", off by " << std::abs(got - want);
+}
+
+int label(int n, int k) { return (n >> k) & 1; }
+
+bool empty_row(int n) { return label(n, 2) != label(n, 3); }
+
+std::vector<int> non_empty_rows() {
+    std::vector<int> rows;
+    for (int n = 0; n < 32; ++n)
+        if (!empty_row(n)) rows.push_back(n);
+    return rows;
+}
+
+Complex column(const std::vector<Complex>& columns, int n, int m) { return columns[2 * n + m]; }
+
+std::vector<std::string> with_suffixes(const std::vector<std::string>& names, const std::vector<std::string>& suffixes) {
+    std::vector<std::string> out;
+    for (const std::string& name : names)
+        for (const std::string& suffix : suffixes) out.push_back(name + suffix);
+    return out;
+}
+
+int quark_code(const std::string& class_name) { return class_name.find("__u") != std::string::npos ? 2 : 1; }
+
+std::vector<std::pair<int, int>> pcalc_calls(int quark, int boson_momentum, int p0_momentum) {
+    return {{23, boson_momentum}, {22, boson_momentum}, {quark, p0_momentum}, {quark, 7}};
+}
+
+namespace {
+std::vector<Complex> random_answers(unsigned seed) {
+    std::vector<Complex> answers = random_couplings(seed + 500);
+    answers.resize(4);
+    return answers;
+}
+}  // namespace
+
+Point::Point(unsigned seed) : Point(seed, random_answers(seed)) {}
+
+Point::Point(unsigned seed, std::vector<Complex> given)
+    : couplings(random_couplings(seed)), answers(std::move(given)) {
+    fill_random(store, seed);
+    record_and_answer(store, log, answers);
+}
+
+void Point::every_input_one() {
+    fill_constant(store, Complex(1., 0.));
+    couplings.assign(8, Complex(1., 0.));
+    answers.assign(4, Complex(1., 0.));
+    record_and_answer(store, log, answers);
+}
+
+std::unique_ptr<Values> Point::object(const std::string& class_name) {
+    std::unique_ptr<Values> o = make_unique(class_name, &store);
+    if (o) o->SetCouplFlav(couplings);
+    return o;
+}
+
+void Point::calculate(Values& object) {
+    log.calls.clear();
+    object.Calculate();
+}
+
+std::vector<Complex> Point::table(Values& object, int size) {
+    calculate(object);
+    return entries(object, size);
+}
+
+std::unique_ptr<Values> calculated(const std::string& class_name, Point& point) {
+    std::unique_ptr<Values> o = point.object(class_name);
+    if (o) point.calculate(*o);
+    return o;
+}
+
+std::vector<Complex> entries(Values& object, int size) {
+    const ObjectView v(&object);
+    return std::vector<Complex>(v.terms, v.terms + size);
+}
+
+std::vector<Complex> random_table(int size, unsigned seed) {
+    std::mt19937_64 rng(seed);
+    std::vector<Complex> table(size);
+    for (Complex& z : table) z = draw(rng);
+    return table;
+}
+
+void set_table(Values& object, const std::vector<Complex>& table) {
+    const ObjectView v(&object);
+    std::copy(table.begin(), table.end(), v.terms);
+    for (int n = 0; n < 32; ++n) v.row_flags[n] = 0;
+}
+
+std::vector<Complex> set_table(Values& object, int size, const std::function<Complex(int)>& value) {
+    std::vector<Complex> table(size);
+    for (int k = 0; k < size; ++k) table[k] = value(k);
+    set_table(object, table);
+    return table;
+}
+
+std::vector<Complex> rebuilt_columns(Values& object) {
+    const ObjectView v(&object);
+    for (int n = 0; n < 32; ++n) v.row_flags[n] = 0;
+    return all_columns(object);
+}
+
+void make_d_equal_c(Basic_Sfuncs& store) {
+    for (int i = 0; i < Basic_Sfuncs::vectors; ++i)
+        for (int j = 0; j < Basic_Sfuncs::vectors; ++j) store.D[i][j] = store.C[i][j];
+}
+
+std::vector<EntryCase> propagator_entries(int p0, int p1) {
+    return {
+        {4, [](const Point& p) { return p.answers[0]; }},
+        {6, [](const Point& p) { return p.answers[1]; }},
+        {p0, [](const Point& p) { return p.answers[2]; }},
+        {p1, [](const Point& p) { return p.answers[3]; }},
+    };
+}
+
+std::vector<EntryCase> joined(std::initializer_list<std::vector<EntryCase>> lists) {
+    std::vector<EntryCase> out;
+    for (const std::vector<EntryCase>& list : lists) out.insert(out.end(), list.begin(), list.end());
+    return out;
+}
+
+void expect_entries(Values& object, const Point& point, const std::vector<EntryCase>& cases) {
+    const ObjectView v(&object);
+    for (const EntryCase& c : cases) EXPECT_TRUE(agrees(v.terms[c.entry], c.value(point))) << "T" << c.entry;
 }
 
 }  // namespace wexmir::test

@@ -1,8 +1,14 @@
 // What the tests share: the amplitude library loaded as a host loads it, a
-// view of a process object's members, and host stores filled to order.
+// view of a process object's members, host stores filled to order, random
+// phase-space points, term tables set to order and the comparisons the
+// tests make.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <complex>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -60,5 +66,92 @@ void record_and_answer(Basic_Sfuncs& store, PcalcLog& log, std::vector<Complex> 
 
 // Both columns of all 32 rows, evaluated in order.
 std::vector<Complex> all_columns(Values& object);
+
+// |got - want| within 1e-12 of the largest of 1, |want| and scale; scale is
+// the size of the summands behind want, where they cancel.
+testing::AssertionResult agrees(Complex got, Complex want, double scale = 0.);
+
+// The helicity label of particle k in row n: bit k of n.
+int label(int n, int k);
+// A row whose two muon labels (particles 2 and 3) differ is empty.
+bool empty_row(int n);
+// The 16 non-empty rows, in ascending order.
+std::vector<int> non_empty_rows();
+// Column m of row n in what all_columns returns.
+Complex column(const std::vector<Complex>& columns, int n, int m);
+
+// Every name with every suffix, names outermost: {a, b} with {"", "__E1"}
+// gives a, a__E1, b, b__E1.
+std::vector<std::string> with_suffixes(const std::vector<std::string>& names, const std::vector<std::string>& suffixes);
+// The flavour code of the quarks of a class: 2 for u, 1 for d.
+int quark_code(const std::string& class_name);
+// The Pcalc calls of one Calculate(), in order: the Z boson (23) and the
+// photon (22) on the boson momentum, then the quark on the momentum of P0
+// and on momentum 7.
+std::vector<std::pair<int, int>> pcalc_calls(int quark, int boson_momentum, int p0_momentum);
+
+// One phase-space point: spinor tables and couplings from fill_random and
+// random_couplings with the point's seed, and a Pcalc that answers the four
+// calls of each Calculate() with `answers` (PZ, PA, P0, P1).  The store's
+// Pcalc refers to the log, so a point stays where it was made.
+struct Point {
+    Basic_Sfuncs store;
+    std::vector<Complex> couplings;
+    std::vector<Complex> answers;
+    PcalcLog log;
+
+    // Answers drawn at random from the seed as well.
+    explicit Point(unsigned seed);
+    Point(unsigned seed, std::vector<Complex> answers);
+
+    // Every table element, coupling and Pcalc answer 1 from now on.
+    void every_input_one();
+
+    // A new object of the named class with the point's couplings set;
+    // nullptr when the library has no such class.
+    std::unique_ptr<Values> object(const std::string& class_name);
+    // Calculate() with the log cleared, so that the answers start again at PZ.
+    void calculate(Values& object);
+    // calculate(), then a copy of the first size term entries.
+    std::vector<Complex> table(Values& object, int size);
+
+    Complex A(int i) const { return store.A[i]; }
+    Complex B(int i) const { return store.B[i]; }
+    Complex C(int i, int j) const { return store.C[i][j]; }
+    Complex D(int i, int j) const { return store.D[i][j]; }
+    Complex c(int k) const { return couplings[k]; }
+};
+
+// point.object(class_name) after one point.calculate(); nullptr when the
+// library has no such class.
+std::unique_ptr<Values> calculated(const std::string& class_name, Point& point);
+
+// A copy of the first size entries of an object's term table.
+std::vector<Complex> entries(Values& object, int size);
+// size seeded random entries with parts in [-2, 2].
+std::vector<Complex> random_table(int size, unsigned seed);
+// Puts the table into the object's term entries and clears its row flags,
+// so that the next Evaluate of each row builds it from these entries.
+void set_table(Values& object, const std::vector<Complex>& table);
+// The same with entry k set to value(k); returns the table set.
+std::vector<Complex> set_table(Values& object, int size, const std::function<Complex(int)>& value);
+// all_columns with every row rebuilt from what the term table holds now.
+std::vector<Complex> rebuilt_columns(Values& object);
+// Table D made equal to table C, element for element.
+void make_d_equal_c(Basic_Sfuncs& store);
+
+// A term entry and its value written out from a point's inputs.
+using Formula = std::function<Complex(const Point&)>;
+struct EntryCase {
+    int entry;
+    Formula value;
+};
+// The propagator entries: PZ at 4, PA at 6, P0 and P1 at the given entries.
+std::vector<EntryCase> propagator_entries(int p0, int p1);
+// The lists one after the other.
+std::vector<EntryCase> joined(std::initializer_list<std::vector<EntryCase>> lists);
+// Every listed entry of the object's term table agrees with its formula at
+// the point.
+void expect_entries(Values& object, const Point& point, const std::vector<EntryCase>& cases);
 
 }  // namespace wexmir::test
