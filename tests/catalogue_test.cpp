@@ -2,6 +2,7 @@
 // content must have, from a table of the classes written here independently
 // of the library's own catalogue.
 #include <gtest/gtest.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "framework/plain_complex.h"
+#include "host/Basic_Func.h"
 #include "host/standin/counters.h"
 #include "tests/support/counting_allocator.h"
 #include "tests/support/support.h"
@@ -128,13 +130,110 @@ TEST_P(EveryClass, IsBuiltZeroedWithItsTermTableSize) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(v.couplings[i], Complex(0., 0.));
     for (int n = 0; n < 32; ++n) EXPECT_TRUE(v.rows[n][0] == Complex(0., 0.) && v.rows[n][1] == Complex(0., 0.));
     EXPECT_EQ(object->NumberOfCouplings(), 8);
-    const long destroyed = WEXMIR::standin::basic_func_destructions();
-    allocations.start();
     delete object;
+}
+
+enum class Part { values, zfunc, xfunc, pfunc, func };
+
+void delete_through(Values* object, Part part) {
+    switch (part) {
+        case Part::values: delete object; break;
+        case Part::zfunc: delete dynamic_cast<WEXMIR::Basic_Zfunc*>(object); break;
+        case Part::xfunc: delete dynamic_cast<WEXMIR::Basic_Xfunc*>(object); break;
+        case Part::pfunc: delete dynamic_cast<WEXMIR::Basic_Pfunc*>(object); break;
+        case Part::func: delete dynamic_cast<WEXMIR::Basic_Func*>(object); break;
+    }
+}
+
+TEST_P(EveryClass, IsReleasedWholeThroughEachOfItsParts) {
+    const Factory make = factory(GetParam().name);
+    ASSERT_NE(make, nullptr);
+    for (Part part : {Part::values, Part::zfunc, Part::xfunc, Part::pfunc, Part::func}) {
+        Basic_Sfuncs store;
+        allocations.start();
+        Values* object = make(&store);
+        const long destroyed = WEXMIR::standin::basic_func_destructions();
+        delete_through(object, part);
+        allocations.stop();
+        std::vector<void*> made = allocations.arrays, released = allocations.released_arrays;
+        std::sort(made.begin(), made.end()), std::sort(released.begin(), released.end());
+        EXPECT_EQ(made.size(), 37u);
+        EXPECT_EQ(released, made) << "part " << static_cast<int>(part);
+        EXPECT_EQ(allocations.object_releases, 1) << "part " << static_cast<int>(part);
+        EXPECT_EQ(allocations.released_object, allocations.object) << "part " << static_cast<int>(part);
+        EXPECT_EQ(WEXMIR::standin::basic_func_destructions(), destroyed + 1) << "part " << static_cast<int>(part);
+    }
+}
+
+TEST_P(EveryClass, AllocatesNothingAfterConstruction) {
+    Basic_Sfuncs store;
+    fill_random(store, 17);
+    store.propagator = [](int flavour, int momentum) { return Complex(0.5 / flavour, 0.25 * momentum); };
+    auto object = make_unique(GetParam().name, &store);
+    ASSERT_TRUE(object);
+    std::vector<Complex> couplings = random_couplings(17);
+    Complex sum(0., 0.);
+    allocations.start();
+    object->SetCouplFlav(couplings);
+    for (int point = 0; point < 2; ++point) {
+        object->Calculate();
+        for (int n = 0; n < 32; ++n) sum += object->Evaluate(0, n) + object->Evaluate(1, n);
+    }
     allocations.stop();
-    EXPECT_EQ(allocations.released_arrays.size(), 37u);
-    EXPECT_EQ(allocations.object_releases, 1);
-    EXPECT_EQ(WEXMIR::standin::basic_func_destructions(), destroyed + 1);
+    EXPECT_TRUE(allocations.arrays.empty());
+    EXPECT_EQ(allocations.objects, 0);
+    EXPECT_NE(sum, Complex(0., 0.));
+}
+
+// Slots of the primary virtual table, as a host compiled against Values calls them.
+TEST_P(EveryClass, PrimaryVirtualTableHoldsItsOwnOverridesInOrder) {
+    const std::string& name = GetParam().name;
+    Basic_Sfuncs store;
+    auto object = make_unique(name, &store);
+    ASSERT_TRUE(object);
+    void* const* slots = *reinterpret_cast<void* const* const*>(object.get());
+    const std::string member = "_ZN6WEXMIR" + std::to_string(name.size()) + name;
+    const std::string in_order[] = {member + "D1Ev", member + "D0Ev", member + "8EvaluateEii", member + "9CalculateEv",
+                                    member + "12SetCouplFlavERSt6vectorISt7complexIdESaIS3_EE",
+                                    member + "17NumberOfCouplingsEv"};
+    for (int slot = 0; slot < 6; ++slot) {
+        void* symbol = dlsym(library(), in_order[slot].c_str());
+        ASSERT_NE(symbol, nullptr) << in_order[slot];
+        EXPECT_EQ(slots[slot], symbol) << "slot " << slot << ": " << in_order[slot];
+    }
+}
+
+// NaN, infinities and signed zeros in every input: nothing crashes, what is
+// never written stays zero, and a NaN reaches every written entry it feeds.
+TEST_P(EveryClass, PassesNonFiniteInputsThrough) {
+    const Class& c = GetParam();
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const Complex odd[] = {{nan, 1.0}, {inf, -0.0}, {-inf, inf}, {-0.0, -0.0}, {1.0, nan}, {0.5, -inf}};
+    Point point(18, {Complex(nan, nan), Complex(inf, 0.0), Complex(-0.0, -inf), Complex(1.0, -0.0)});
+    for (int i = 0; i < Basic_Sfuncs::vectors; ++i) {
+        point.store.A[i] = odd[i % 6], point.store.B[i] = odd[(i + 1) % 6];
+        for (int j = 0; j < Basic_Sfuncs::vectors; ++j)
+            point.store.C[i][j] = odd[(i + j) % 6], point.store.D[i][j] = odd[(i + 2 * j) % 6];
+    }
+    for (int k = 0; k < 8; ++k) point.couplings[k] = odd[(k + 3) % 6];
+    auto object = calculated(c.name, point);
+    ASSERT_TRUE(object);
+    const std::vector<Complex> t = entries(*object, c.shape->size);
+    const int propagators[4] = {4, 6, c.shape->p0, c.shape->p1};
+    for (int k = 0; k < c.shape->size; ++k) {
+        if (std::count(c.shape->never_written.begin(), c.shape->never_written.end(), k)) {
+            EXPECT_TRUE(same_bits(t[k], Complex(0., 0.))) << "entry " << k;
+        } else if (std::count(std::begin(propagators), std::end(propagators), k) == 0) {
+            EXPECT_TRUE(std::isnan(t[k].real()) || std::isnan(t[k].imag())) << "entry " << k << " = " << t[k];
+        }
+    }
+    for (int n = 0; n < 32; ++n)
+        for (int m = 0; m < 2; ++m) {
+            const Complex z = object->Evaluate(m, n);
+            if (unwritten(*c.shape, n, m)) {
+                EXPECT_TRUE(same_bits(z, Complex(0., 0.))) << n << "," << m;
+            }
+        }
 }
 
 TEST_P(EveryClass, FailsCleanlyAtEachOfItsAllocations) {
