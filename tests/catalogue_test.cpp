@@ -133,22 +133,10 @@ TEST_P(EveryClass, IsBuiltZeroedWithItsTermTableSize) {
     delete object;
 }
 
-enum class Part { values, zfunc, xfunc, pfunc, func };
-
-void delete_through(Values* object, Part part) {
-    switch (part) {
-        case Part::values: delete object; break;
-        case Part::zfunc: delete dynamic_cast<WEXMIR::Basic_Zfunc*>(object); break;
-        case Part::xfunc: delete dynamic_cast<WEXMIR::Basic_Xfunc*>(object); break;
-        case Part::pfunc: delete dynamic_cast<WEXMIR::Basic_Pfunc*>(object); break;
-        case Part::func: delete dynamic_cast<WEXMIR::Basic_Func*>(object); break;
-    }
-}
-
 TEST_P(EveryClass, IsReleasedWholeThroughEachOfItsParts) {
     const Factory make = factory(GetParam().name);
     ASSERT_NE(make, nullptr);
-    for (Part part : {Part::values, Part::zfunc, Part::xfunc, Part::pfunc, Part::func}) {
+    for (Base part : every_base) {
         Basic_Sfuncs store;
         allocations.start();
         Values* object = make(&store);

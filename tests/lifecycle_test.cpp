@@ -75,20 +75,8 @@ TEST(Construction, StoresTheStorePointerUnreadAndUntested) {
     delete object;
 }
 
-enum class Part { values, zfunc, xfunc, pfunc, func };
-
-void delete_through(Values* object, Part part) {
-    switch (part) {
-        case Part::values: delete object; break;
-        case Part::zfunc: delete dynamic_cast<WEXMIR::Basic_Zfunc*>(object); break;
-        case Part::xfunc: delete dynamic_cast<WEXMIR::Basic_Xfunc*>(object); break;
-        case Part::pfunc: delete dynamic_cast<WEXMIR::Basic_Pfunc*>(object); break;
-        case Part::func: delete dynamic_cast<WEXMIR::Basic_Func*>(object); break;
-    }
-}
-
 TEST(Destruction, ThroughEachPartReleasesEveryArrayOnceAndTheStorage) {
-    for (Part part : {Part::values, Part::zfunc, Part::xfunc, Part::pfunc, Part::func}) {
+    for (Base part : every_base) {
         Basic_Sfuncs store;
         allocations.start();
         Values* object = make_subject(&store);

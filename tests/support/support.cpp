@@ -1,5 +1,7 @@
 #include "tests/support/support.h"
 
+#include "host/Basic_Func.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -86,6 +88,16 @@ void record_and_answer(Basic_Sfuncs& store, PcalcLog& log, std::vector<Complex> 
         log.calls.emplace_back(flavour, momentum);
         return answer;
     };
+}
+
+void delete_through(Values* object, Base part) {
+    switch (part) {
+        case Base::values: delete object; break;
+        case Base::zfunc: delete dynamic_cast<WEXMIR::Basic_Zfunc*>(object); break;
+        case Base::xfunc: delete dynamic_cast<WEXMIR::Basic_Xfunc*>(object); break;
+        case Base::pfunc: delete dynamic_cast<WEXMIR::Basic_Pfunc*>(object); break;
+        case Base::func: delete dynamic_cast<WEXMIR::Basic_Func*>(object); break;
+    }
 }
 
 std::vector<Complex> all_columns(Values& object) {

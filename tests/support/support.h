@@ -64,6 +64,12 @@ struct PcalcLog {
 // for its i-th call since the last reset of the log (calls.clear()).
 void record_and_answer(Basic_Sfuncs& store, PcalcLog& log, std::vector<Complex> answers);
 
+// The five parts of a process object through which it may be deleted.
+enum class Base { values, zfunc, xfunc, pfunc, func };
+inline constexpr Base every_base[] = {Base::values, Base::zfunc, Base::xfunc, Base::pfunc, Base::func};
+// Deletes the object through a pointer to that part.
+void delete_through(Values* object, Base part);
+
 // Both columns of all 32 rows, evaluated in order.
 std::vector<Complex> all_columns(Values& object);
 
