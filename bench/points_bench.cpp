@@ -48,10 +48,16 @@ struct Point {
 
 using Maker = std::unique_ptr<Values> (*)(Basic_Sfuncs*);
 
-void full_point(benchmark::State& state, Maker make) {
+// An object at the point, couplings set.
+struct Subject {
     Point point;
-    auto object = make(&point.store);
-    object->SetCouplFlav(point.couplings);
+    std::unique_ptr<Values> object;
+    explicit Subject(Maker make) : object(make(&point.store)) { object->SetCouplFlav(point.couplings); }
+};
+
+void full_point(benchmark::State& state, Maker make) {
+    Subject subject(make);
+    Values* object = subject.object.get();
     for (auto _ : state) {
         object->Calculate();
         for (int n = 0; n < 32; ++n) {
@@ -62,9 +68,8 @@ void full_point(benchmark::State& state, Maker make) {
 }
 
 void calculate_only(benchmark::State& state, Maker make) {
-    Point point;
-    auto object = make(&point.store);
-    object->SetCouplFlav(point.couplings);
+    Subject subject(make);
+    Values* object = subject.object.get();
     for (auto _ : state) {
         object->Calculate();
         benchmark::ClobberMemory();
@@ -72,9 +77,8 @@ void calculate_only(benchmark::State& state, Maker make) {
 }
 
 void evaluate_built(benchmark::State& state, Maker make) {
-    Point point;
-    auto object = make(&point.store);
-    object->SetCouplFlav(point.couplings);
+    Subject subject(make);
+    Values* object = subject.object.get();
     object->Calculate();
     for (int n = 0; n < 32; ++n) object->Evaluate(0, n);
     int n = 0;
