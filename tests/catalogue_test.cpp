@@ -491,6 +491,19 @@ TEST(Library, ExportsEveryClassUnderItsOwnName) {
     }
 }
 
+TEST(Library, DoesNotLinkTheHost) {
+    const std::string command = std::string("readelf -d '") + WEXMIR_LIBRARY + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string needed;
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe))
+        if (std::strstr(line, "(NEEDED)")) needed += line;
+    pclose(pipe);
+    EXPECT_NE(needed.find("libstdc++"), std::string::npos) << needed;
+    EXPECT_EQ(needed.find("wexmir_host"), std::string::npos) << needed;
+}
+
 TEST(Library, LeavesTheHostSymbolsUndefined) {
     const std::vector<std::string> undefined = dynamic_symbols("--undefined-only");
     const std::set<std::string> u(undefined.begin(), undefined.end());
