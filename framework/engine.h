@@ -23,7 +23,6 @@
 // Internal to the library: nothing here is exported from it.
 #pragma GCC visibility push(hidden)
 
-
 namespace WEXMIR {
 
 // What Calculate() touches: the object's Pcalc, the store pointer held in
@@ -44,7 +43,7 @@ struct Engine {
 
     WEXMIR_INLINE static void calculate(const CalculateFrame& f) {
         for (int n = 0; n < 32; ++n) f.row_flags[n] = 0;
-        Num local[Shape::size > 0 ? Shape::size : 1];
+        Num local[Shape::size];
         steps(f, local, std::make_index_sequence<count>{});
         flush<stretch_begin(count)>(f, local, std::make_index_sequence<count - stretch_begin(count)>{});
     }

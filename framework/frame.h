@@ -20,7 +20,7 @@ struct Members {
     Complex*& terms;
     int*& flavours;
     Complex*& couplings;
-    Complex** & rows;
+    Complex**& rows;
     int*& row_flags;
 };
 
