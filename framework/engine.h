@@ -24,6 +24,7 @@
 #pragma GCC visibility push(hidden)
 
 namespace WEXMIR {
+inline namespace WEXMIR_KERNEL_ISA {
 
 // What Calculate() touches: the object's Pcalc, the store pointer held in
 // its Basic_Func part (read afresh after every call) and its arrays.
@@ -38,6 +39,7 @@ struct CalculateFrame {
 
 template <class Shape, class Num = Plain>
 struct Engine {
+    static_assert(shape::well_formed<Shape>(), "the shape's tables break a rule every shape obeys");
     static constexpr const auto& table = Shape::terms;
     static constexpr std::size_t count = table.size();
 
@@ -47,6 +49,14 @@ struct Engine {
         steps(f, local, std::make_index_sequence<count>{});
         flush<stretch_begin(count)>(f, local, std::make_index_sequence<count - stretch_begin(count)>{});
     }
+
+    // Bit n set: row n has a written column.
+    static constexpr unsigned written_rows = [] {
+        unsigned mask = 0;
+        for (int n = 0; n < 32; ++n)
+            if (Shape::rows[n].column[0].count != 0 || Shape::rows[n].column[1].count != 0) mask |= 1u << n;
+        return mask;
+    }();
 
     template <int n>
     WEXMIR_INLINE static void row(const Complex* terms, Complex* out) {
@@ -126,6 +136,7 @@ private:
     }
 };
 
+}  // namespace WEXMIR_KERNEL_ISA
 }  // namespace WEXMIR
 
 #pragma GCC visibility pop

@@ -2,6 +2,12 @@
 // as a Z-boson member and a photon member) and X-function forms (straight XS
 // and flip XF).  Every vector number and label is a compile-time constant,
 // so each form compiles to its few products and nothing else.
+//
+// The products are grouped so that what entries share is the same
+// expression, which the compiler then forms once per stretch of Calculate():
+// a Z-boson member and its photon member share their spinor products, and
+// the coupling factors (with the form's constant 2 folded in) and the
+// squares of the polarisation vectors' elements are common to many entries.
 #pragma once
 
 #include "framework/plain_complex.h"
@@ -11,7 +17,9 @@
 // Internal to the library: nothing here is exported from it.
 #pragma GCC visibility push(hidden)
 
-namespace WEXMIR::forms {
+namespace WEXMIR {
+inline namespace WEXMIR_KERNEL_ISA {
+namespace forms {
 
 using shape::Table;
 using shape::XForm;
@@ -36,6 +44,7 @@ struct Inputs {
 // a D element pairing y with the other muon; the muon index stands first when
 // hq = hl.  Z couplings cq (c1 for hq = 0, c0 for hq = 1) and cl (c3 for
 // hl = 0, c2 for hl = 1); the photon member takes c4·c5 instead.
+// Computed as (C·D)·((−2·cq)·cl).
 template <ZForm f, bool photon, class Num>
 WEXMIR_INLINE Num straight_z(const Inputs<Num>& in) {
     constexpr int muon_c = f.hl == 0 ? 3 : 2;
@@ -43,25 +52,29 @@ WEXMIR_INLINE Num straight_z(const Inputs<Num>& in) {
     constexpr bool muon_first = f.hq == f.hl;
     const Num cd = (muon_first ? in.C(muon_c, f.a) : in.C(f.a, muon_c)) *
                    (muon_first ? in.D(muon_d, f.b) : in.D(f.b, muon_d));
-    const Num couplings = photon ? in.c(4) * in.c(5) : in.c(f.hq == 0 ? 1 : 0) * in.c(f.hl == 0 ? 3 : 2);
-    return -2.0 * (cd * couplings);
+    const Num couplings = photon ? (-2.0 * in.c(4)) * in.c(5) : (-2.0 * in.c(f.hq == 0 ? 1 : 0)) * in.c(f.hl == 0 ? 3 : 2);
+    return cd * couplings;
 }
 
 // ZF(l, u, w; hl) = k·2·A[l]·cl·(B~[u]·M(w)·c1 − B~[w]·M(u)·c0), k = −1 for
 // hl = 0 and +1 for hl = 1; M(z) pairs z with the muon other than l.  The
 // photon member takes c5 for cl and c4 for both quark couplings.
+// Computed as A[l]·((p·c1 − q·c0)·(2k·cl)) with p = B~[u]·M(w), q = B~[w]·M(u),
+// and A[l]·((p − q)·((2k·c5)·c4)) for the photon.
 template <ZForm f, bool photon, class Num>
 WEXMIR_INLINE Num flip_z(const Inputs<Num>& in) {
     constexpr int l = f.a, u = f.b, w = f.c;
+    constexpr double k2 = f.hl == 0 ? -2.0 : 2.0;
     const auto M = [&in](int z) {
         if (l == 2) return f.hl == 0 ? in.C(z, 3) : in.D(z, 3);
         return f.hl == 0 ? in.D(2, z) : in.C(2, z);
     };
-    const Num cl = photon ? in.c(5) : in.c(f.hl == 0 ? 3 : 2);
-    const Num c_u = photon ? in.c(4) : in.c(1);
-    const Num c_w = photon ? in.c(4) : in.c(0);
-    const Num bracket = in.Bt(u) * M(w) * c_u - in.Bt(w) * M(u) * c_w;
-    return (f.hl == 0 ? -2.0 : 2.0) * (in.A(l) * cl * bracket);
+    const Num p = in.Bt(u) * M(w);
+    const Num q = in.Bt(w) * M(u);
+    if constexpr (photon)
+        return in.A(l) * ((p - q) * ((k2 * in.c(5)) * in.c(4)));
+    else
+        return in.A(l) * ((p * in.c(1) - q * in.c(0)) * (k2 * in.c(f.hl == 0 ? 3 : 2)));
 }
 
 template <ZForm f, bool photon, class Num>
@@ -74,20 +87,24 @@ WEXMIR_INLINE Num z_function(const Inputs<Num>& in) {
 
 // XS(p, v, r; F) = c6·(A[p]·A[r]·B[v]² + A[v]²·B~[p]·B~[r] + F[p][v]·G[v][r]),
 // G the pair table other than F.  With p = r it is a diagonal X entry.
-// XF(p, v, r; M) = c6·A[v]·(B~[p]·M[v][r] + B~[r]·M[p][v]).
+// Computed as c6·((A[p]·A[r])·B[v]² + A[v]²·(B~[p]·B~[r]) + F[p][v]·G[v][r]).
+// XF(p, v, r; M) = c6·A[v]·(B~[p]·M[v][r] + B~[r]·M[p][v]),
+// computed as (c6·A[v])·(B~[p]·M[v][r] + B~[r]·M[p][v]).
 template <XForm f, class Num>
 WEXMIR_INLINE Num x_function(const Inputs<Num>& in) {
     constexpr int p = f.p, v = f.v, r = f.r;
     if constexpr (f.flip) {
-        return in.c(6) * (in.A(v) * (in.Bt(p) * in.pair(f.table, v, r) + in.Bt(r) * in.pair(f.table, p, v)));
+        return (in.c(6) * in.A(v)) * (in.Bt(p) * in.pair(f.table, v, r) + in.Bt(r) * in.pair(f.table, p, v));
     } else {
         constexpr Table G = f.table == shape::C ? shape::D : shape::C;
         const Num bv = in.Bt(v), av = in.A(v);
-        return in.c(6) * (in.A(p) * in.A(r) * (bv * bv) + (av * av) * in.Bt(p) * in.Bt(r) +
+        return in.c(6) * ((in.A(p) * in.A(r)) * (bv * bv) + (av * av) * (in.Bt(p) * in.Bt(r)) +
                           in.pair(f.table, p, v) * in.pair(G, v, r));
     }
 }
 
-}  // namespace WEXMIR::forms
+}  // namespace forms
+}  // namespace WEXMIR_KERNEL_ISA
+}  // namespace WEXMIR
 
 #pragma GCC visibility pop

@@ -1,0 +1,72 @@
+// The hot-path functions for the instruction set this unit is compiled for
+// (WEXMIR_KERNEL_ISA).  Each is the body of a process class's member
+// function: the class's resolvers hand these out in place of the members.
+#pragma once
+
+#include "framework/engine.h"
+#include "framework/kernels.h"
+
+// Internal to the library: nothing here is exported from it.
+#pragma GCC visibility push(hidden)
+
+namespace WEXMIR::WEXMIR_KERNEL_ISA {
+
+// The arithmetic type of the library's code.
+using KernelNum = Packed;
+
+template <class Num, class Process>
+WEXMIR_INLINE void Kernels::calculate_with(Process* self) {
+    Engine<typename Process::Shape, Num>::calculate(
+        {*self, self->BS, self->terms_, self->flavours_, self->couplings_, self->row_flags_});
+}
+
+// A row is built on its first evaluation after Calculate(); out-of-range
+// columns and rows read 0 and touch nothing.
+template <class Num, class Process>
+WEXMIR_INLINE Complex Kernels::evaluate_with(Process* self, int m, int n) {
+    using Code = Engine<typename Process::Shape, Num>;
+    const unsigned column = static_cast<unsigned>(m), number = static_cast<unsigned>(n);
+    if (column > 1u || number > 31u) return Complex(0., 0.);
+    int& built = self->row_flags_[number];
+    if (built == 0) {
+        // An empty row has nothing to build: its columns hold 0 already.
+        if ((Code::written_rows >> number) & 1u) {
+            Complex* const out = self->rows_[number];
+            const Complex* const terms = self->terms_;
+            switch (number & 31u) {  // the mask tells the jump table its range
+#define WEXMIR_ROW_CASE(k)                 \
+    case k:                                \
+        Code::template row<k>(terms, out); \
+        break;
+                WEXMIR_FOR_EACH_ROW(WEXMIR_ROW_CASE)
+#undef WEXMIR_ROW_CASE
+            }
+        }
+        built = 1;
+    }
+    return self->rows_[number][column];
+}
+
+template <class Num, int n, class Process>
+WEXMIR_INLINE void Kernels::row_with(Process* self) {
+    Engine<typename Process::Shape, Num>::template row<n>(self->terms_, self->rows_[n]);
+}
+
+template <class Process>
+void Kernels::calculate(Process* self) {
+    calculate_with<KernelNum>(self);
+}
+
+template <class Process>
+Complex Kernels::evaluate(Process* self, int m, int n) {
+    return evaluate_with<KernelNum>(self, m, n);
+}
+
+template <class Process, int n>
+void Kernels::row(Process* self) {
+    row_with<KernelNum, n>(self);
+}
+
+}  // namespace WEXMIR::WEXMIR_KERNEL_ISA
+
+#pragma GCC visibility pop
