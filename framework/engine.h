@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "framework/forms.h"
@@ -61,8 +62,12 @@ struct Engine {
     template <int n>
     WEXMIR_INLINE static void row(const Complex* terms, Complex* out) {
         constexpr shape::Row r = Shape::rows[n];
-        column<r.column[0]>(terms, Shape::P0, out[0]);
-        column<r.column[1]>(terms, Shape::P1, out[1]);
+        if constexpr (!std::is_void_v<Pair> && r.column[0].count != 0 && r.column[1].count != 0) {
+            both_columns<r.column[0], r.column[1]>(terms, out);
+        } else {
+            column<r.column[0]>(terms, Shape::P0, out[0]);
+            column<r.column[1]>(terms, Shape::P1, out[1]);
+        }
     }
 
 private:
@@ -117,6 +122,43 @@ private:
         for (const shape::Entry& e : table)
             if (e.index == k) return e.z;
         return {};
+    }
+
+    using Pair = typename PairOf<Num>::type;
+
+    // Both columns of a row at once, lane 0 column 0 and lane 1 column 1,
+    // each lane with the operations of column() in the same order.
+    template <shape::Column c0, shape::Column c1>
+    WEXMIR_INLINE static void both_columns(const Complex* terms, Complex* out) {
+        const auto at = [terms](int k0, int k1) { return load_pair(terms[k0], terms[k1]); };
+        constexpr shape::Term a0 = c0.term[0], b0 = c0.term[1], a1 = c1.term[0], b1 = c1.term[1];
+        if constexpr (c0.count == 1 && c1.count == 1) {
+            const Pair p = signed_lanes<a0.sign, a1.sign>(at(Shape::P0, Shape::P1));
+            store_pair(out, (p * at(a0.x, a1.x)) * at(a0.boson, a1.boson));
+        } else if constexpr (c0.count == 2 && c1.count == 2) {
+            const Pair first = at(a0.boson, a1.boson) * at(a0.x, a1.x);
+            const Pair second = at(b0.boson, b1.boson) * at(b0.x, b1.x);
+            const Pair sum = signed_lanes<a0.sign, a1.sign>(first) + signed_lanes<b0.sign, b1.sign>(second);
+            store_pair(out, at(Shape::P0, Shape::P1) * sum);
+        } else if constexpr (c0.count == 1) {
+            // Lane 0: ((±P0)·X)·B.  Lane 1: P1·(±B1·X1 ± B2·X2).
+            const Num p0 = load<Num>(terms[Shape::P0]);
+            const Pair start = pair(a0.sign > 0 ? p0 : -p0, load<Num>(terms[a1.boson])) * at(a0.x, a1.x);
+            const Num other = load<Num>(terms[b1.boson]) * load<Num>(terms[b1.x]);
+            const Num u = second(start);
+            const Num sum = (a1.sign > 0 ? u : -u) + (b1.sign > 0 ? other : -other);
+            const Pair left = with_second(start, load<Num>(terms[Shape::P1]));
+            store_pair(out, left * pair(load<Num>(terms[a0.boson]), sum));
+        } else {
+            // Lane 0: P0·(±B1·X1 ± B2·X2).  Lane 1: ((±P1)·X)·B.
+            const Num p1 = load<Num>(terms[Shape::P1]);
+            const Pair start = pair(load<Num>(terms[a0.boson]), a1.sign > 0 ? p1 : -p1) * at(a0.x, a1.x);
+            const Num other = load<Num>(terms[b0.boson]) * load<Num>(terms[b0.x]);
+            const Num u = first(start);
+            const Num sum = (a0.sign > 0 ? u : -u) + (b0.sign > 0 ? other : -other);
+            const Pair left = with_first(start, load<Num>(terms[Shape::P0]));
+            store_pair(out, left * pair(sum, load<Num>(terms[a1.boson])));
+        }
     }
 
     template <shape::Column c>
