@@ -12,6 +12,7 @@
 // P_c·(±B1·X1 ± B2·X2); an unwritten column is left alone.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <type_traits>
 #include <utility>
@@ -47,8 +48,7 @@ struct Engine {
     WEXMIR_INLINE static void calculate(const CalculateFrame& f) {
         for (int n = 0; n < 32; ++n) f.row_flags[n] = 0;
         Num local[Shape::size];
-        steps(f, local, std::make_index_sequence<count>{});
-        flush<stretch_begin(count)>(f, local, std::make_index_sequence<count - stretch_begin(count)>{});
+        stretches(f, local, std::make_index_sequence<calls + 1>{});
     }
 
     // Bit n set: row n has a written column.
@@ -71,51 +71,82 @@ struct Engine {
     }
 
 private:
-    // First position of the stretch that ends at position i (exclusive).
-    static constexpr std::size_t stretch_begin(std::size_t i) {
-        std::size_t begin = 0;
-        for (std::size_t k = 0; k < i; ++k)
-            if (table[k].kind == shape::Kind::propagator) begin = k + 1;
-        return begin;
+    // Positions of the Pcalc entries, and of the end of the table.
+    static constexpr std::size_t calls = 4;
+    static constexpr std::array<std::size_t, calls + 1> call_positions = [] {
+        std::array<std::size_t, calls + 1> at{};
+        std::size_t found = 0;
+        for (std::size_t k = 0; k < count; ++k)
+            if (table[k].kind == shape::Kind::propagator) at[found++] = k;
+        at[calls] = count;
+        return at;
+    }();
+    static constexpr std::size_t stretch_begin(std::size_t s) { return s == 0 ? 0 : call_positions[s - 1] + 1; }
+    static constexpr std::size_t stretch_of(std::size_t position) {
+        std::size_t s = 0;
+        while (call_positions[s] < position) ++s;
+        return s;
+    }
+    static constexpr std::size_t position_of(int k) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (table[i].index == k) return i;
+        return count;
+    }
+    // A photon member is formed with its Z-boson member when no Pcalc call
+    // comes between them.
+    static constexpr bool formed_with_member(const shape::Entry& photon) {
+        return stretch_of(position_of(photon.member)) == stretch_of(position_of(photon.index));
+    }
+    static constexpr int photon_of(int member) {
+        for (const shape::Entry& e : table)
+            if (e.kind == shape::Kind::photon_member && e.member == member) return e.index;
+        return -1;
     }
 
-    template <std::size_t... I>
-    WEXMIR_INLINE static void steps(const CalculateFrame& f, Num* local, std::index_sequence<I...>) {
-        (step<I>(f, local), ...);
+    template <std::size_t... S>
+    WEXMIR_INLINE static void stretches(const CalculateFrame& f, Num* local, std::index_sequence<S...>) {
+        (stretch<S>(f, local), ...);
     }
 
-    // Stores the entries at positions Begin, Begin + 1, ... into the term table.
-    template <std::size_t Begin, std::size_t... I>
-    WEXMIR_INLINE static void flush(const CalculateFrame& f, const Num* local, std::index_sequence<I...>) {
-        ((f.terms[table[Begin + I].index] = store(local[table[Begin + I].index])), ...);
-    }
-
-    template <std::size_t I>
-    WEXMIR_INLINE static void step(const CalculateFrame& f, Num* local) {
-        constexpr shape::Entry e = table[I];
-        if constexpr (e.kind == shape::Kind::propagator) {
-            flush<stretch_begin(I)>(f, local, std::make_index_sequence<I - stretch_begin(I)>{});
+    // The entries of stretch S, then the Pcalc call that ends it.
+    template <std::size_t S>
+    WEXMIR_INLINE static void stretch(const CalculateFrame& f, Num* local) {
+        constexpr std::size_t begin = stretch_begin(S), end = call_positions[S];
+        if constexpr (end > begin) {
+            const forms::Inputs<Num> in(f.store, f.couplings);
+            steps<begin>(f, in, local, std::make_index_sequence<end - begin>{});
+        }
+        if constexpr (S < calls) {
+            constexpr shape::Entry e = table[end];
             const Complex value = f.host.Pcalc(f.flavours[e.slot], e.momentum);
             f.terms[e.index] = value;
             local[e.index] = load<Num>(value);
-        } else {
-            const forms::Inputs<Num> in{f.store, f.couplings};
-            local[e.index] = entry<e>(in, local);
         }
     }
 
+    template <std::size_t Begin, std::size_t... I>
+    WEXMIR_INLINE static void steps(const CalculateFrame& f, const forms::Inputs<Num>& in, Num* local,
+                                    std::index_sequence<I...>) {
+        (step<table[Begin + I]>(f, in, local), ...);
+    }
+
+    // One entry, stored into the term table at once.
     template <shape::Entry e>
-    WEXMIR_INLINE static Num entry(const forms::Inputs<Num>& in, const Num* local) {
+    WEXMIR_INLINE static void step(const CalculateFrame& f, const forms::Inputs<Num>& in, Num* local) {
         using shape::Kind;
         if constexpr (e.kind == Kind::zboson_member) {
-            return forms::z_function<e.z, false>(in);
+            const forms::Members<Num> both = forms::z_members<e.z>(in);
+            local[e.index] = both.zboson;
+            constexpr int photon = photon_of(e.index);
+            if constexpr (formed_with_member(table[position_of(photon)])) local[photon] = both.photon;
         } else if constexpr (e.kind == Kind::photon_member) {
-            return forms::z_function<member_form(e.member), true>(in);
+            if constexpr (!formed_with_member(e)) local[e.index] = forms::z_function<member_form(e.member), true>(in);
         } else if constexpr (e.kind == Kind::boson_sum) {
-            return local[e.member] * local[4] + local[e.partner] * local[6];
+            local[e.index] = local[e.member] * local[4] + local[e.partner] * local[6];
         } else {
-            return forms::x_function<e.x>(in);
+            local[e.index] = forms::x_function<e.x>(in);
         }
+        f.terms[e.index] = store(local[e.index]);
     }
 
     static constexpr shape::ZForm member_form(int k) {

@@ -25,19 +25,40 @@ using shape::Table;
 using shape::XForm;
 using shape::ZForm;
 
-// What one entry reads: the host's four spinor tables and the couplings.
+// What the entries of one stretch of Calculate() read: the host's four
+// spinor tables, and the values that many entries share, read once when the
+// stretch begins — the couplings and the polarisation vectors' A and B
+// elements.  Nothing in a stretch writes any of them, so reading them once
+// is reading them at each use; it lets the compiler keep the products formed
+// from them (coupling factors, squares) while the entries are stored one by
+// one into the term table, which it cannot tell apart from the host's tables.
 template <class Num>
 struct Inputs {
     const Basic_Sfuncs* store;
-    const Complex* couplings;
+    Num couplings[8];
+    Num a8, a9, b8, b9;
 
-    WEXMIR_INLINE Num A(int i) const { return load<Num>(store->A[i]); }
+    WEXMIR_INLINE Inputs(const Basic_Sfuncs* s, const Complex* c)
+        : store(s),
+          couplings{load<Num>(c[0]), load<Num>(c[1]), load<Num>(c[2]), load<Num>(c[3]),
+                    load<Num>(c[4]), load<Num>(c[5]), load<Num>(c[6]), load<Num>(c[7])},
+          a8(load<Num>(s->A[8])), a9(load<Num>(s->A[9])), b8(load<Num>(s->B[8])), b9(load<Num>(s->B[9])) {}
+
+    WEXMIR_INLINE Num A(int i) const { return i == 8 ? a8 : i == 9 ? a9 : load<Num>(store->A[i]); }
     // B-tilde: table B with element 0 negated.
-    WEXMIR_INLINE Num Bt(int i) const { return i == 0 ? -load<Num>(store->B[0]) : load<Num>(store->B[i]); }
+    WEXMIR_INLINE Num Bt(int i) const {
+        return i == 0 ? -load<Num>(store->B[0]) : i == 8 ? b8 : i == 9 ? b9 : load<Num>(store->B[i]);
+    }
     WEXMIR_INLINE Num C(int i, int j) const { return load<Num>(store->C[i][j]); }
     WEXMIR_INLINE Num D(int i, int j) const { return load<Num>(store->D[i][j]); }
     WEXMIR_INLINE Num pair(Table t, int i, int j) const { return t == shape::C ? C(i, j) : D(i, j); }
-    WEXMIR_INLINE Num c(int k) const { return load<Num>(couplings[k]); }
+    WEXMIR_INLINE Num c(int k) const { return couplings[k]; }
+};
+
+// A Z-boson member and its photon member, formed together.
+template <class Num>
+struct Members {
+    Num zboson, photon;
 };
 
 // ZS(x, y; hq, hl): a C element pairing x with muon 3 (hl = 0) or 2 (hl = 1),
@@ -45,15 +66,15 @@ struct Inputs {
 // hq = hl.  Z couplings cq (c1 for hq = 0, c0 for hq = 1) and cl (c3 for
 // hl = 0, c2 for hl = 1); the photon member takes c4·c5 instead.
 // Computed as (C·D)·((−2·cq)·cl).
-template <ZForm f, bool photon, class Num>
-WEXMIR_INLINE Num straight_z(const Inputs<Num>& in) {
+template <ZForm f, class Num>
+WEXMIR_INLINE Members<Num> straight_z(const Inputs<Num>& in) {
     constexpr int muon_c = f.hl == 0 ? 3 : 2;
     constexpr int muon_d = 5 - muon_c;
     constexpr bool muon_first = f.hq == f.hl;
     const Num cd = (muon_first ? in.C(muon_c, f.a) : in.C(f.a, muon_c)) *
                    (muon_first ? in.D(muon_d, f.b) : in.D(f.b, muon_d));
-    const Num couplings = photon ? (-2.0 * in.c(4)) * in.c(5) : (-2.0 * in.c(f.hq == 0 ? 1 : 0)) * in.c(f.hl == 0 ? 3 : 2);
-    return cd * couplings;
+    return {cd * ((-2.0 * in.c(f.hq == 0 ? 1 : 0)) * in.c(f.hl == 0 ? 3 : 2)),
+            cd * ((-2.0 * in.c(4)) * in.c(5))};
 }
 
 // ZF(l, u, w; hl) = k·2·A[l]·cl·(B~[u]·M(w)·c1 − B~[w]·M(u)·c0), k = −1 for
@@ -61,8 +82,8 @@ WEXMIR_INLINE Num straight_z(const Inputs<Num>& in) {
 // photon member takes c5 for cl and c4 for both quark couplings.
 // Computed as A[l]·((p·c1 − q·c0)·(2k·cl)) with p = B~[u]·M(w), q = B~[w]·M(u),
 // and A[l]·((p − q)·((2k·c5)·c4)) for the photon.
-template <ZForm f, bool photon, class Num>
-WEXMIR_INLINE Num flip_z(const Inputs<Num>& in) {
+template <ZForm f, class Num>
+WEXMIR_INLINE Members<Num> flip_z(const Inputs<Num>& in) {
     constexpr int l = f.a, u = f.b, w = f.c;
     constexpr double k2 = f.hl == 0 ? -2.0 : 2.0;
     const auto M = [&in](int z) {
@@ -71,18 +92,25 @@ WEXMIR_INLINE Num flip_z(const Inputs<Num>& in) {
     };
     const Num p = in.Bt(u) * M(w);
     const Num q = in.Bt(w) * M(u);
-    if constexpr (photon)
-        return in.A(l) * ((p - q) * ((k2 * in.c(5)) * in.c(4)));
-    else
-        return in.A(l) * ((p * in.c(1) - q * in.c(0)) * (k2 * in.c(f.hl == 0 ? 3 : 2)));
+    const Num a = in.A(l);
+    return {a * ((p * in.c(1) - q * in.c(0)) * (k2 * in.c(f.hl == 0 ? 3 : 2))),
+            a * ((p - q) * ((k2 * in.c(5)) * in.c(4)))};
 }
 
+// Both members of a Z-function form.
+template <ZForm f, class Num>
+WEXMIR_INLINE Members<Num> z_members(const Inputs<Num>& in) {
+    if constexpr (f.flip)
+        return flip_z<f>(in);
+    else
+        return straight_z<f>(in);
+}
+
+// One member; the compiler drops the other.
 template <ZForm f, bool photon, class Num>
 WEXMIR_INLINE Num z_function(const Inputs<Num>& in) {
-    if constexpr (f.flip)
-        return flip_z<f, photon>(in);
-    else
-        return straight_z<f, photon>(in);
+    const Members<Num> both = z_members<f>(in);
+    return photon ? both.photon : both.zboson;
 }
 
 // XS(p, v, r; F) = c6·(A[p]·A[r]·B[v]² + A[v]²·B~[p]·B~[r] + F[p][v]·G[v][r]),
