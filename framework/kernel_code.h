@@ -27,24 +27,29 @@ WEXMIR_INLINE Complex Kernels::evaluate_with(Process* self, int m, int n) {
     using Code = Engine<typename Process::Shape, Num>;
     const unsigned column = static_cast<unsigned>(m), number = static_cast<unsigned>(n);
     if (column > 1u || number > 31u) return Complex(0., 0.);
-    int& built = self->row_flags_[number];
-    if (built == 0) {
+    Complex* const row = self->rows_[number];
+    // Rows are built once per point and read many times: the build is the
+    // rare path.
+    if (__builtin_expect(self->row_flags_[number] == 0, 0)) {
         // An empty row has nothing to build: its columns hold 0 already.
         if ((Code::written_rows >> number) & 1u) {
-            Complex* const out = self->rows_[number];
             const Complex* const terms = self->terms_;
             switch (number & 31u) {  // the mask tells the jump table its range
 #define WEXMIR_ROW_CASE(k)                 \
     case k:                                \
-        Code::template row<k>(terms, out); \
+        Code::template row<k>(terms, row); \
         break;
                 WEXMIR_FOR_EACH_ROW(WEXMIR_ROW_CASE)
 #undef WEXMIR_ROW_CASE
             }
         }
-        built = 1;
+        // The flag's address is worked out again here, so that the common
+        // path does not keep it.
+        unsigned again = number;
+        asm("" : "+r"(again));
+        self->row_flags_[again] = 1;
     }
-    return self->rows_[number][column];
+    return row[column];
 }
 
 template <class Num, int n, class Process>
