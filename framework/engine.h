@@ -62,7 +62,7 @@ struct Engine {
     template <int n>
     WEXMIR_INLINE static void row(const Complex* terms, Complex* out) {
         constexpr shape::Row r = Shape::rows[n];
-        if constexpr (!std::is_void_v<Pair> && r.column[0].count != 0 && r.column[1].count != 0) {
+        if constexpr (r.column[0].count != 0 && r.column[1].count != 0) {
             both_columns<r.column[0], r.column[1]>(terms, out);
         } else {
             column<r.column[0]>(terms, Shape::P0, out[0]);
@@ -142,7 +142,8 @@ private:
         } else if constexpr (e.kind == Kind::photon_member) {
             if constexpr (!formed_with_member(e)) local[e.index] = forms::z_function<member_form(e.member), true>(in);
         } else if constexpr (e.kind == Kind::boson_sum) {
-            local[e.index] = local[e.member] * local[4] + local[e.partner] * local[6];
+            const Duo<Num> products = pair(local[e.member], local[e.partner]) * pair(local[4], local[6]);
+            local[e.index] = first(products) + second(products);
         } else {
             local[e.index] = forms::x_function<e.x>(in);
         }
@@ -155,13 +156,13 @@ private:
         return {};
     }
 
-    using Pair = typename PairOf<Num>::type;
+    using Pair = Duo<Num>;
 
     // Both columns of a row at once, lane 0 column 0 and lane 1 column 1,
     // each lane with the operations of column() in the same order.
     template <shape::Column c0, shape::Column c1>
     WEXMIR_INLINE static void both_columns(const Complex* terms, Complex* out) {
-        const auto at = [terms](int k0, int k1) { return load_pair(terms[k0], terms[k1]); };
+        const auto at = [terms](int k0, int k1) { return load_pair<Num>(terms[k0], terms[k1]); };
         constexpr shape::Term a0 = c0.term[0], b0 = c0.term[1], a1 = c1.term[0], b1 = c1.term[1];
         if constexpr (c0.count == 1 && c1.count == 1) {
             const Pair p = signed_lanes<a0.sign, a1.sign>(at(Shape::P0, Shape::P1));

@@ -65,7 +65,7 @@ struct Members {
 // a D element pairing y with the other muon; the muon index stands first when
 // hq = hl.  Z couplings cq (c1 for hq = 0, c0 for hq = 1) and cl (c3 for
 // hl = 0, c2 for hl = 1); the photon member takes c4·c5 instead.
-// Computed as (C·D)·((−2·cq)·cl).
+// Computed as (C·D)·((−2·cq)·cl) and (C·D)·((−2·c4)·c5), side by side.
 template <ZForm f, class Num>
 WEXMIR_INLINE Members<Num> straight_z(const Inputs<Num>& in) {
     constexpr int muon_c = f.hl == 0 ? 3 : 2;
@@ -73,15 +73,17 @@ WEXMIR_INLINE Members<Num> straight_z(const Inputs<Num>& in) {
     constexpr bool muon_first = f.hq == f.hl;
     const Num cd = (muon_first ? in.C(muon_c, f.a) : in.C(f.a, muon_c)) *
                    (muon_first ? in.D(muon_d, f.b) : in.D(f.b, muon_d));
-    return {cd * ((-2.0 * in.c(f.hq == 0 ? 1 : 0)) * in.c(f.hl == 0 ? 3 : 2)),
-            cd * ((-2.0 * in.c(4)) * in.c(5))};
+    const Duo<Num> couplings = pair((-2.0 * in.c(f.hq == 0 ? 1 : 0)) * in.c(f.hl == 0 ? 3 : 2),
+                                    (-2.0 * in.c(4)) * in.c(5));
+    const Duo<Num> both = pair(cd, cd) * couplings;
+    return {first(both), second(both)};
 }
 
 // ZF(l, u, w; hl) = k·2·A[l]·cl·(B~[u]·M(w)·c1 − B~[w]·M(u)·c0), k = −1 for
 // hl = 0 and +1 for hl = 1; M(z) pairs z with the muon other than l.  The
 // photon member takes c5 for cl and c4 for both quark couplings.
-// Computed as A[l]·((p·c1 − q·c0)·(2k·cl)) with p = B~[u]·M(w), q = B~[w]·M(u),
-// and A[l]·((p − q)·((2k·c5)·c4)) for the photon.
+// With p = B~[u]·M(w) and q = B~[w]·M(u), computed as
+// A[l]·((p·c1 − q·c0)·(2k·cl)) and A[l]·((p − q)·((2k·c5)·c4)), side by side.
 template <ZForm f, class Num>
 WEXMIR_INLINE Members<Num> flip_z(const Inputs<Num>& in) {
     constexpr int l = f.a, u = f.b, w = f.c;
@@ -90,11 +92,13 @@ WEXMIR_INLINE Members<Num> flip_z(const Inputs<Num>& in) {
         if (l == 2) return f.hl == 0 ? in.C(z, 3) : in.D(z, 3);
         return f.hl == 0 ? in.D(2, z) : in.C(2, z);
     };
-    const Num p = in.Bt(u) * M(w);
-    const Num q = in.Bt(w) * M(u);
+    const Duo<Num> pq = pair(in.Bt(u), in.Bt(w)) * pair(M(w), M(u));
+    const Duo<Num> weighted = pq * pair(in.c(1), in.c(0));
+    const Duo<Num> brackets = pair(first(weighted) - second(weighted), first(pq) - second(pq));
+    const Duo<Num> couplings = pair(k2 * in.c(f.hl == 0 ? 3 : 2), (k2 * in.c(5)) * in.c(4));
     const Num a = in.A(l);
-    return {a * ((p * in.c(1) - q * in.c(0)) * (k2 * in.c(f.hl == 0 ? 3 : 2))),
-            a * ((p - q) * ((k2 * in.c(5)) * in.c(4)))};
+    const Duo<Num> both = pair(a, a) * (brackets * couplings);
+    return {first(both), second(both)};
 }
 
 // Both members of a Z-function form.
@@ -115,19 +119,21 @@ WEXMIR_INLINE Num z_function(const Inputs<Num>& in) {
 
 // XS(p, v, r; F) = c6·(A[p]·A[r]·B[v]² + A[v]²·B~[p]·B~[r] + F[p][v]·G[v][r]),
 // G the pair table other than F.  With p = r it is a diagonal X entry.
-// Computed as c6·((A[p]·A[r])·B[v]² + A[v]²·(B~[p]·B~[r]) + F[p][v]·G[v][r]).
+// Computed as c6·((A[p]·A[r])·B[v]² + (B~[p]·B~[r])·A[v]² + F[p][v]·G[v][r]),
+// the first two products side by side.
 // XF(p, v, r; M) = c6·A[v]·(B~[p]·M[v][r] + B~[r]·M[p][v]),
 // computed as (c6·A[v])·(B~[p]·M[v][r] + B~[r]·M[p][v]).
 template <XForm f, class Num>
 WEXMIR_INLINE Num x_function(const Inputs<Num>& in) {
     constexpr int p = f.p, v = f.v, r = f.r;
     if constexpr (f.flip) {
-        return (in.c(6) * in.A(v)) * (in.Bt(p) * in.pair(f.table, v, r) + in.Bt(r) * in.pair(f.table, p, v));
+        const Duo<Num> terms = pair(in.Bt(p), in.Bt(r)) * pair(in.pair(f.table, v, r), in.pair(f.table, p, v));
+        return (in.c(6) * in.A(v)) * (first(terms) + second(terms));
     } else {
         constexpr Table G = f.table == shape::C ? shape::D : shape::C;
-        const Num bv = in.Bt(v), av = in.A(v);
-        return in.c(6) * ((in.A(p) * in.A(r)) * (bv * bv) + (av * av) * (in.Bt(p) * in.Bt(r)) +
-                          in.pair(f.table, p, v) * in.pair(G, v, r));
+        const Duo<Num> polarisation = pair(in.Bt(v), in.A(v));
+        const Duo<Num> terms = (pair(in.A(p), in.Bt(p)) * pair(in.A(r), in.Bt(r))) * (polarisation * polarisation);
+        return in.c(6) * (first(terms) + second(terms) + in.pair(f.table, p, v) * in.pair(G, v, r));
     }
 }
 

@@ -89,58 +89,6 @@ WEXMIR_INLINE Packed operator*(Packed a, Packed b) {
 #endif
 }
 
-// Two complex numbers side by side: the two graph columns of a row, built
-// together lane for lane.  Each lane's operations are exactly those of
-// Packed, so each lane's result is what Packed gives.
-#ifdef __AVX__
-struct PackedPair {
-    __m256d v;  // lanes 0, 1: the first number; lanes 2, 3: the second
-};
-WEXMIR_INLINE PackedPair pair(Packed first, Packed second) {
-    return {_mm256_insertf128_pd(_mm256_castpd128_pd256(first.v), second.v, 1)};
-}
-WEXMIR_INLINE PackedPair load_pair(const Complex& first, const Complex& second) {
-    return {_mm256_loadu2_m128d(reinterpret_cast<const double*>(&second), reinterpret_cast<const double*>(&first))};
-}
-WEXMIR_INLINE Packed first(PackedPair p) { return {_mm256_castpd256_pd128(p.v)}; }
-WEXMIR_INLINE Packed second(PackedPair p) { return {_mm256_extractf128_pd(p.v, 1)}; }
-WEXMIR_INLINE PackedPair with_first(PackedPair p, Packed a) { return {_mm256_insertf128_pd(p.v, a.v, 0)}; }
-WEXMIR_INLINE PackedPair with_second(PackedPair p, Packed b) { return {_mm256_insertf128_pd(p.v, b.v, 1)}; }
-WEXMIR_INLINE PackedPair operator+(PackedPair a, PackedPair b) { return {_mm256_add_pd(a.v, b.v)}; }
-WEXMIR_INLINE PackedPair operator*(PackedPair a, PackedPair b) {
-    const __m256d re_re = _mm256_permute_pd(b.v, 0b0000);
-    const __m256d im_im = _mm256_permute_pd(b.v, 0b1111);
-    const __m256d swapped = _mm256_permute_pd(a.v, 0b0101);
-    return {_mm256_addsub_pd(_mm256_mul_pd(a.v, re_re), _mm256_mul_pd(swapped, im_im))};
-}
-// Each number negated where its sign is −1.
-template <int first_sign, int second_sign>
-WEXMIR_INLINE PackedPair signed_lanes(PackedPair p) {
-    if constexpr (first_sign > 0 && second_sign > 0) {
-        return p;
-    } else {
-        const double a = first_sign > 0 ? 0.0 : -0.0, b = second_sign > 0 ? 0.0 : -0.0;
-        return {_mm256_xor_pd(p.v, _mm256_setr_pd(a, a, b, b))};
-    }
-}
-WEXMIR_INLINE void store_pair(Complex* out, PackedPair p) { _mm256_storeu_pd(reinterpret_cast<double*>(out), p.v); }
-#else
-struct PackedPair {
-    Packed a, b;
-};
-WEXMIR_INLINE PackedPair pair(Packed first, Packed second) { return {first, second}; }
-WEXMIR_INLINE Packed first(PackedPair p) { return p.a; }
-WEXMIR_INLINE Packed second(PackedPair p) { return p.b; }
-WEXMIR_INLINE PackedPair with_first(PackedPair p, Packed a) { return {a, p.b}; }
-WEXMIR_INLINE PackedPair with_second(PackedPair p, Packed b) { return {p.a, b}; }
-WEXMIR_INLINE PackedPair operator+(PackedPair x, PackedPair y) { return {x.a + y.a, x.b + y.b}; }
-WEXMIR_INLINE PackedPair operator*(PackedPair x, PackedPair y) { return {x.a * y.a, x.b * y.b}; }
-template <int first_sign, int second_sign>
-WEXMIR_INLINE PackedPair signed_lanes(PackedPair p) {
-    return {first_sign > 0 ? p.a : -p.a, second_sign > 0 ? p.b : -p.b};
-}
-#endif
-
 // Moving values between the host's complex type and the arithmetic type of
 // a computation.  The same shape code runs with Plain or Packed (the
 // library) and with Complex itself (the default-product baseline of the
@@ -171,25 +119,109 @@ WEXMIR_INLINE Complex store(Packed a) {
 }
 WEXMIR_INLINE Complex store(const Complex& a) { return a; }
 
-#ifndef __AVX__
-WEXMIR_INLINE PackedPair load_pair(const Complex& first, const Complex& second) {
-    return {load<Packed>(first), load<Packed>(second)};
+// Two numbers side by side, computed lane for lane: the two graph columns
+// of a row, or two products of an entry that are formed alike.  Each lane's
+// operations are exactly those of the number type, so each lane's result is
+// what that type gives on its own.
+template <class Num>
+struct Duo {
+    Num a, b;
+};
+template <class Num>
+WEXMIR_INLINE Duo<Num> pair(Num first, Num second) {
+    return {first, second};
 }
-WEXMIR_INLINE void store_pair(Complex* out, PackedPair p) {
+template <class Num>
+WEXMIR_INLINE Duo<Num> load_pair(const Complex& first, const Complex& second) {
+    return {load<Num>(first), load<Num>(second)};
+}
+template <class Num>
+WEXMIR_INLINE void store_pair(Complex* out, Duo<Num> p) {
     out[0] = store(p.a);
     out[1] = store(p.b);
 }
-#endif
-
-// The pair type of an arithmetic type, where it has one.
 template <class Num>
-struct PairOf {
-    using type = void;
-};
+WEXMIR_INLINE Num first(Duo<Num> p) {
+    return p.a;
+}
+template <class Num>
+WEXMIR_INLINE Num second(Duo<Num> p) {
+    return p.b;
+}
+template <class Num>
+WEXMIR_INLINE Duo<Num> with_first(Duo<Num> p, Num a) {
+    return {a, p.b};
+}
+template <class Num>
+WEXMIR_INLINE Duo<Num> with_second(Duo<Num> p, Num b) {
+    return {p.a, b};
+}
+template <class Num>
+WEXMIR_INLINE Duo<Num> operator+(Duo<Num> x, Duo<Num> y) {
+    return {x.a + y.a, x.b + y.b};
+}
+template <class Num>
+WEXMIR_INLINE Duo<Num> operator*(Duo<Num> x, Duo<Num> y) {
+    return {x.a * y.a, x.b * y.b};
+}
+// Each number negated where its sign is −1.
+template <int first_sign, int second_sign, class Num>
+WEXMIR_INLINE Duo<Num> signed_lanes(Duo<Num> p) {
+    return {first_sign > 0 ? p.a : -p.a, second_sign > 0 ? p.b : -p.b};
+}
+
+#ifdef __AVX__
+// Two packed numbers in one 256-bit register: lanes 0, 1 the first, 2, 3 the second.
 template <>
-struct PairOf<Packed> {
-    using type = PackedPair;
+struct Duo<Packed> {
+    __m256d v;
 };
+using PackedDuo = Duo<Packed>;
+template <>
+WEXMIR_INLINE PackedDuo pair(Packed first, Packed second) {
+    return {_mm256_insertf128_pd(_mm256_castpd128_pd256(first.v), second.v, 1)};
+}
+template <>
+WEXMIR_INLINE PackedDuo load_pair<Packed>(const Complex& first, const Complex& second) {
+    return {_mm256_loadu2_m128d(reinterpret_cast<const double*>(&second), reinterpret_cast<const double*>(&first))};
+}
+template <>
+WEXMIR_INLINE void store_pair(Complex* out, PackedDuo p) {
+    _mm256_storeu_pd(reinterpret_cast<double*>(out), p.v);
+}
+template <>
+WEXMIR_INLINE Packed first(PackedDuo p) {
+    return {_mm256_castpd256_pd128(p.v)};
+}
+template <>
+WEXMIR_INLINE Packed second(PackedDuo p) {
+    return {_mm256_extractf128_pd(p.v, 1)};
+}
+template <>
+WEXMIR_INLINE PackedDuo with_first(PackedDuo p, Packed a) {
+    return {_mm256_insertf128_pd(p.v, a.v, 0)};
+}
+template <>
+WEXMIR_INLINE PackedDuo with_second(PackedDuo p, Packed b) {
+    return {_mm256_insertf128_pd(p.v, b.v, 1)};
+}
+WEXMIR_INLINE PackedDuo operator+(PackedDuo x, PackedDuo y) { return {_mm256_add_pd(x.v, y.v)}; }
+WEXMIR_INLINE PackedDuo operator*(PackedDuo x, PackedDuo y) {
+    const __m256d re_re = _mm256_permute_pd(y.v, 0b0000);
+    const __m256d im_im = _mm256_permute_pd(y.v, 0b1111);
+    const __m256d swapped = _mm256_permute_pd(x.v, 0b0101);
+    return {_mm256_addsub_pd(_mm256_mul_pd(x.v, re_re), _mm256_mul_pd(swapped, im_im))};
+}
+template <int first_sign, int second_sign>
+WEXMIR_INLINE PackedDuo signed_lanes(PackedDuo p) {
+    if constexpr (first_sign > 0 && second_sign > 0) {
+        return p;
+    } else {
+        const double a = first_sign > 0 ? 0.0 : -0.0, b = second_sign > 0 ? 0.0 : -0.0;
+        return {_mm256_xor_pd(p.v, _mm256_setr_pd(a, a, b, b))};
+    }
+}
+#endif
 
 }  // namespace WEXMIR_KERNEL_ISA
 }  // namespace WEXMIR
