@@ -31,23 +31,24 @@ WEXMIR_INLINE Complex Kernels::evaluate_with(Process* self, int m, int n) {
     // Rows are built once per point and read many times: the build is the
     // rare path.
     if (__builtin_expect(self->row_flags_[number] == 0, 0)) {
-        // An empty row has nothing to build: its columns hold 0 already.
-        if ((Code::written_rows >> number) & 1u) {
-            const Complex* const terms = self->terms_;
-            switch (number & 31u) {  // the mask tells the jump table its range
-#define WEXMIR_ROW_CASE(k)                 \
-    case k:                                \
-        Code::template row<k>(terms, row); \
+        // The rare path works from its own copy of the row number: the
+        // compiler can then neither keep the flag's address on the common
+        // path nor repeat the range check before the jump table, which the
+        // mask bounds.  An empty row has nothing to build: its columns hold
+        // 0 already.
+        unsigned index = number;
+        asm("" : "+r"(index));
+        index &= 31u;
+        const Complex* const terms = self->terms_;
+        switch (index) {
+#define WEXMIR_ROW_CASE(k)                                                  \
+    case k:                                                                 \
+        if constexpr ((Code::written_rows >> k) & 1u) Code::template row<k>(terms, row); \
         break;
-                WEXMIR_FOR_EACH_ROW(WEXMIR_ROW_CASE)
+            WEXMIR_FOR_EACH_ROW(WEXMIR_ROW_CASE)
 #undef WEXMIR_ROW_CASE
-            }
         }
-        // The flag's address is worked out again here, so that the common
-        // path does not keep it.
-        unsigned again = number;
-        asm("" : "+r"(again));
-        self->row_flags_[again] = 1;
+        self->row_flags_[index] = 1;
     }
     return row[column];
 }
