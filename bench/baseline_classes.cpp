@@ -1,9 +1,11 @@
 // The default-product baseline: one class per shape, stamped from the same
-// shape tables as the library's classes but computed with the standard
-// library's complex product (NaN recovery and a runtime call) instead of the
-// plain formula, and compiled for the baseline instruction set only.
+// shape tables as the library's classes, as a generated library would ship
+// it: each entry by its definition, with the standard library's complex
+// product (NaN recovery and a runtime call), compiled for the baseline
+// instruction set only.
 #include "bench/baseline_classes.h"
 
+#include "bench/direct_forms.h"
 #include "framework/frame.h"
 #include "framework/kernel_code.h"
 #include "framework/process_class.h"
@@ -25,7 +27,7 @@
 #define BASELINE(ORDERING, SHAPE, CLASS)                                                              \
     WEXMIR_PROCESS_CLASS(Baseline_##ORDERING##_##SHAPE, ORDERING::SHAPE)                              \
     WEXMIR_PROCESS_FRAME(Baseline_##ORDERING##_##SHAPE, 1)                                            \
-    void Baseline_##ORDERING##_##SHAPE::Calculate() { baseline::Kernels::calculate_with<Complex>(this); } \
+    void Baseline_##ORDERING##_##SHAPE::Calculate() { baseline::Kernels::calculate_with<Complex, bench::Direct>(this); } \
     Complex Baseline_##ORDERING##_##SHAPE::Evaluate(int m, int n) {                                   \
         return baseline::Kernels::evaluate_with<Complex>(this, m, n);                                 \
     }                                                                                                 \

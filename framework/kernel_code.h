@@ -14,9 +14,9 @@ namespace WEXMIR::WEXMIR_KERNEL_ISA {
 // The arithmetic type of the library's code.
 using KernelNum = Packed;
 
-template <class Num, class Process>
+template <class Num, class Forms, class Process>
 WEXMIR_INLINE void Kernels::calculate_with(Process* self) {
-    Engine<typename Process::Shape, Num>::calculate(
+    Engine<typename Process::Shape, Num, Forms>::calculate(
         {*self, self->BS, self->terms_, self->flavours_, self->couplings_, self->row_flags_});
 }
 
@@ -60,7 +60,7 @@ WEXMIR_INLINE void Kernels::row_with(Process* self) {
 
 template <class Process>
 void Kernels::calculate(Process* self) {
-    calculate_with<KernelNum>(self);
+    calculate_with<KernelNum, forms::Grouped>(self);
 }
 
 template <class Process>
