@@ -149,8 +149,10 @@ void show_emitters(Ordering ordering, const std::vector<EmitterComparison>& comp
         differences += (differences.empty() ? "" : ", ") + format_value("%.1e", c.gluon_emitter_difference) + " (" +
                        (c.quark == 1 ? "d" : "u") + ")";
     }
-    std::printf("\nEmitter classes: %s (the suffix names a quark) %s.\n", copies.c_str(),
-                equal ? "equal the plain class bit for bit" : "DIFFER from the plain class");
+    std::printf("\nEmitter classes: %s (the suffix names a quark) run the plain class's term table and rows:\n",
+                copies.c_str());
+    std::printf("  %s.\n", equal ? "every column equals the plain class's, bit for bit"
+                                 : "yet their columns DIFFER from the plain class's");
     std::printf("  %s (the suffix names the gluon) adds the terms of the moved gluon: each row also takes the gluon\n",
                 gluon.c_str());
     std::printf("  terms of the row with the other gluon label, on this row's polarisation vector.  Those terms hold\n");

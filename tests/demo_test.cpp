@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ struct OptionCase {
     int status;
     std::string says;
 };
+
+void PrintTo(const OptionCase& c, std::ostream* out) { *out << "wexmir_demo " << c.arguments; }
 
 class CommandLine : public testing::TestWithParam<OptionCase> {};
 
