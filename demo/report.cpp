@@ -112,7 +112,9 @@ void show_point(const PhaseSpacePoint& point) {
     std::printf("  column are listed.  The other rows are zero: the μ⁻ and μ⁺ of a vector or axial current have\n");
     std::printf("  opposite helicities (rows with different muon labels are empty in every class), and a massless\n");
     std::printf("  quark line keeps its helicity (rows with different labels on the quark line vanish).  A column\n");
-    std::printf("  that reads 0 is a graph that vanishes for those helicities with the host's gauge vector.\n");
+    std::printf("  that reads 0 is a graph that vanishes for those helicities with the host's gauge vector: with an\n");
+    std::printf("  incoming gluon, whose gauge vector is the other incoming parton, the s-channel graph vanishes\n");
+    std::printf("  when the two incoming spins add up to 3/2 along the beam, more than a quark propagator carries.\n");
 }
 
 void show_class(const ClassEntry& entry, const Rows& rows, double from_rows, double analytic) {
