@@ -1,5 +1,8 @@
+// The main job's course: options, the library, the inputs, one point shown
+// class by class, then the check at many points.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -25,12 +28,7 @@ double largest_difference(const Rows& a, const Rows& b) {
     return scale > 0. ? difference / scale : difference;
 }
 
-bool same_bits(const Rows& a, const Rows& b) {
-    for (int n = 0; n < 32; ++n)
-        for (int m = 0; m < 2; ++m)
-            if (a[n][m] != b[n][m]) return false;
-    return true;
-}
+bool same_bits(const Rows& a, const Rows& b) { return std::memcmp(a.data(), b.data(), sizeof(Rows)) == 0; }
 
 // Every class of the ordering at the point, then its emitter classes against
 // their plain classes.  Returns whether every class there agrees with the
