@@ -1,13 +1,13 @@
 // The default-product baseline: one class per shape, stamped from the same
-// shape tables as the library's classes, as a generated library would ship
-// it: each entry by its definition, with the standard library's complex
-// product (NaN recovery and a runtime call), compiled for the baseline
+// shape tables and with the same frame as the library's classes, computed as
+// a generated library ships: each entry by its definition straight into the
+// term table, a row builder called for each row, the standard library's
+// complex product (NaN recovery and a runtime call), and the baseline
 // instruction set only.
 #include "bench/baseline_classes.h"
 
-#include "bench/direct_forms.h"
+#include "bench/generated_style.h"
 #include "framework/frame.h"
-#include "framework/kernel_code.h"
 #include "framework/process_class.h"
 #include "processes/antiquark_gluon/gluon_emitter.h"
 #include "processes/antiquark_gluon/plain.h"
@@ -23,14 +23,25 @@
 #include "processes/quark_gluon/plain.h"
 
 #define BASELINE_ROW(NAME, n) \
-    void NAME::Calculate_M##n() { baseline::Kernels::row_with<Complex, n>(this); }
-#define BASELINE(ORDERING, SHAPE, CLASS)                                                              \
-    WEXMIR_PROCESS_CLASS(Baseline_##ORDERING##_##SHAPE, ORDERING::SHAPE)                              \
-    WEXMIR_PROCESS_FRAME(Baseline_##ORDERING##_##SHAPE, 1)                                            \
-    void Baseline_##ORDERING##_##SHAPE::Calculate() { baseline::Kernels::calculate_with<Complex, bench::Direct>(this); } \
-    Complex Baseline_##ORDERING##_##SHAPE::Evaluate(int m, int n) {                                   \
-        return baseline::Kernels::evaluate_with<Complex>(this, m, n);                                 \
-    }                                                                                                 \
+    void NAME::Calculate_M##n() { bench::Generated<Shape>::row<n>(terms_, rows_[n]); }
+#define BASELINE_CASE(NAME, n) \
+    case n:                    \
+        Calculate_M##n();      \
+        break;
+#define BASELINE(ORDERING, SHAPE, CLASS)                                                            \
+    WEXMIR_PROCESS_CLASS(Baseline_##ORDERING##_##SHAPE, ORDERING::SHAPE)                            \
+    WEXMIR_PROCESS_FRAME(Baseline_##ORDERING##_##SHAPE, 1)                                          \
+    void Baseline_##ORDERING##_##SHAPE::Calculate() {                                               \
+        bench::Generated<Shape>::calculate({*this, BS, terms_, flavours_, couplings_, row_flags_});  \
+    }                                                                                               \
+    Complex Baseline_##ORDERING##_##SHAPE::Evaluate(int m, int n) {                                 \
+        if (m < 0 || m > 1 || n < 0 || n > 31) return Complex(0., 0.);                              \
+        if (row_flags_[n] == 0) {                                                                   \
+            switch (n) { WEXMIR_ROWS_OF(BASELINE_CASE, Baseline_##ORDERING##_##SHAPE) }             \
+            row_flags_[n] = 1;                                                                      \
+        }                                                                                           \
+        return rows_[n][m];                                                                         \
+    }                                                                                               \
     WEXMIR_ROWS_OF(BASELINE_ROW, Baseline_##ORDERING##_##SHAPE)
 namespace WEXMIR {
 WEXMIR_BENCH_SHAPES(BASELINE)
