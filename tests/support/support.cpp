@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 namespace wexmir::test {
@@ -106,6 +107,8 @@ std::vector<Complex> all_columns(Values& object) {
         for (int m = 0; m < 2; ++m) out.push_back(object.Evaluate(m, n));
     return out;
 }
+
+bool same_bits(Complex a, Complex b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 testing::AssertionResult agrees(Complex got, Complex want, double scale) {
     const double tolerance = 1e-12 * std::max({1.0, std::abs(want), scale});

@@ -73,6 +73,9 @@ void delete_through(Values* object, Base part);
 // Both columns of all 32 rows, evaluated in order.
 std::vector<Complex> all_columns(Values& object);
 
+// The same bits in both parts: signed zeros and NaN payloads count.
+bool same_bits(Complex a, Complex b);
+
 // |got - want| within 1e-12 of the largest of 1, |want| and scale; scale is
 // the size of the summands behind want, where they cancel.
 testing::AssertionResult agrees(Complex got, Complex want, double scale = 0.);
