@@ -38,124 +38,146 @@ const std::vector<int> kAddedEntries = {17, 35, 53, 86, 88, 90};
 
 // ------------------------------------------------------------ term entries
 
-// An entry written out with table B itself (B~[0] = −B[0] folded into the
-// signs), at its number in the plain table and in the gluon-emitter table
-// (-1 where that table has no such entry).
-struct HandEntry {
-    const char* form;
-    int plain;
-    int emitter;
-    Formula value;
-};
+using P = const Point&;
+using K = const ZCouplings&;
 
-std::vector<HandEntry> hand_entries() {
-    using P = const Point&;
-    auto sq = [](Complex z) { return z * z; };
-    // The boson sum of the first group from the hand-written members.
-    auto T3 = [](P p) { return -2.0 * p.C(3, 1) * p.D(2, 0) * p.c(1) * p.c(3); };
-    auto T5 = [](P p) { return -2.0 * p.C(3, 1) * p.D(2, 0) * p.c(4) * p.c(5); };
-    return {
-        {"PZ = Pcalc(23, 6)", 4, 4, [](P p) { return p.answers[0]; }},
-        {"PA = Pcalc(22, 6)", 6, 6, [](P p) { return p.answers[1]; }},
-        {"P0 = Pcalc(q, 5)", 18, 19, [](P p) { return p.answers[2]; }},
-        {"P1 = Pcalc(q, 7)", 33, 34, [](P p) { return p.answers[3]; }},
-        {"ZS(1, 0; 0, 0)", 3, 3, T3},
-        {"photon ZS(1, 0; 0, 0)", 5, 5, T5},
-        {"boson sum of ZS(1, 0; 0, 0)", 7, 7, [=](P p) { return T3(p) * p.answers[0] + T5(p) * p.answers[1]; }},
-        {"ZF(2, 0, 1; 0)", 10, 10,
-         [](P p) {
-             return 2.0 * p.A(2) * p.B(0) * p.C(1, 3) * p.c(1) * p.c(3) +
-                    2.0 * p.A(2) * p.B(1) * p.C(0, 3) * p.c(0) * p.c(3);
-         }},
-        {"photon ZF(2, 0, 1; 0)", 11, 11,
-         [](P p) {
-             return 2.0 * p.A(2) * p.B(0) * p.C(1, 3) * p.c(4) * p.c(5) +
-                    2.0 * p.A(2) * p.B(1) * p.C(0, 3) * p.c(4) * p.c(5);
-         }},
-        {"ZF(3, 1, 0; 0)", 21, 22,
-         [](P p) {
-             return -2.0 * p.A(3) * p.B(0) * p.D(2, 1) * p.c(0) * p.c(3) -
-                    2.0 * p.A(3) * p.B(1) * p.D(2, 0) * p.c(1) * p.c(3);
-         }},
-        {"ZS(0, 1; 1, 0)", 36, 38, [](P p) { return -2.0 * p.C(0, 3) * p.D(1, 2) * p.c(0) * p.c(3); }},
-        {"ZS(1, 0; 0, 1)", 51, 54, [](P p) { return -2.0 * p.C(1, 2) * p.D(0, 3) * p.c(1) * p.c(2); }},
-        {"ZF(3, 0, 1; 1)", 54, 57,
-         [](P p) {
-             return -2.0 * p.A(3) * p.B(0) * p.C(2, 1) * p.c(1) * p.c(2) -
-                    2.0 * p.A(3) * p.B(1) * p.C(2, 0) * p.c(0) * p.c(2);
-         }},
-        {"ZF(2, 1, 0; 1)", 60, 63,
-         [](P p) {
-             return 2.0 * p.A(2) * p.B(0) * p.D(1, 3) * p.c(0) * p.c(2) +
-                    2.0 * p.A(2) * p.B(1) * p.D(0, 3) * p.c(1) * p.c(2);
-         }},
-        {"ZS(4, 1; 1, 1)", 78, 81, [](P p) { return -2.0 * p.C(2, 4) * p.D(3, 1) * p.c(0) * p.c(2); }},
-        {"XS(0, 8, 0; D)", 8, 8,
-         [=](P p) {
+// The first group, from its hand-written members.
+Complex t3(P p) { return -2.0 * p.C(3, 1) * p.D(2, 0) * p.c(1) * p.c(3); }
+Complex t5(P p) { return -2.0 * p.C(3, 1) * p.D(2, 0) * p.c(4) * p.c(5); }
+
+// Straight entries and propagator entries written out with table B itself
+// (B~[0] = −B[0] folded into the signs), at their numbers in the plain table;
+// the gluon-emitter table holds each at emitter_number of it.
+const std::vector<EntryCase> straight_entries = joined({
+    propagator_entries(18, 33),
+    {
+        {3, t3},  // ZS(1, 0; 0, 0)
+        {5, t5},
+        {7, [](P p) { return t3(p) * p.answers[0] + t5(p) * p.answers[1]; }},
+        {36, [](P p) { return -2.0 * p.C(0, 3) * p.D(1, 2) * p.c(0) * p.c(3); }},  // ZS(0, 1; 1, 0)
+        {51, [](P p) { return -2.0 * p.C(1, 2) * p.D(0, 3) * p.c(1) * p.c(2); }},  // ZS(1, 0; 0, 1)
+        {78, [](P p) { return -2.0 * p.C(2, 4) * p.D(3, 1) * p.c(0) * p.c(2); }},  // ZS(4, 1; 1, 1)
+        {8, [](P p) {  // XS(0, 8, 0; D)
              return sq(p.A(0)) * sq(p.B(8)) * p.c(6) + sq(p.A(8)) * sq(p.B(0)) * p.c(6) +
                     p.C(8, 0) * p.D(0, 8) * p.c(6);
          }},
-        {"XS(1, 8, 1; D)", 19, 20,
-         [=](P p) {
+        {19, [](P p) {  // XS(1, 8, 1; D)
              return p.c(6) * (sq(p.A(1)) * sq(p.B(8)) + sq(p.A(8)) * sq(p.B(1)) + p.D(1, 8) * p.C(8, 1));
          }},
-        {"XF(0, 8, 4; D)", 17, 18,
-         [](P p) { return p.A(8) * p.B(4) * p.D(0, 8) * p.c(6) - p.A(8) * p.B(0) * p.D(8, 4) * p.c(6); }},
-        {"XS(4, 8, 1; D)", 28, 29,
-         [=](P p) {
+        {28, [](P p) {  // XS(4, 8, 1; D)
              return p.A(1) * p.A(4) * sq(p.B(8)) * p.c(6) + sq(p.A(8)) * p.B(1) * p.B(4) * p.c(6) +
                     p.C(8, 1) * p.D(4, 8) * p.c(6);
          }},
-        {"XS(0, 8, 4; C)", 34, 36,
-         [=](P p) {
+        {34, [](P p) {  // XS(0, 8, 4; C)
              return p.A(0) * p.A(4) * sq(p.B(8)) * p.c(6) - sq(p.A(8)) * p.B(0) * p.B(4) * p.c(6) +
                     p.C(0, 8) * p.D(8, 4) * p.c(6);
          }},
-        {"XF(0, 9, 4; C)", 84, 89,
-         [](P p) { return p.A(9) * p.B(4) * p.C(0, 9) * p.c(6) - p.A(9) * p.B(0) * p.C(9, 4) * p.c(6); }},
-        {"XS(4, 9, 1; C)", 85, 91,
-         [=](P p) {
+        {85, [](P p) {  // XS(4, 9, 1; C)
              return p.A(1) * p.A(4) * sq(p.B(9)) * p.c(6) + sq(p.A(9)) * p.B(1) * p.B(4) * p.c(6) +
                     p.C(4, 9) * p.D(9, 1) * p.c(6);
          }},
-        // The six X entries only the gluon-emitter table has.
-        {"XS(0, 8, 4; D)", -1, 17,
-         [=](P p) {
-             return p.c(6) * (p.A(0) * p.A(4) * sq(p.B(8)) - sq(p.A(8)) * p.B(0) * p.B(4) + p.D(0, 8) * p.C(8, 4));
-         }},
-        {"XF(0, 8, 4; C)", -1, 35,
-         [](P p) { return p.c(6) * p.A(8) * (-p.B(0) * p.C(8, 4) + p.B(4) * p.C(0, 8)); }},
-        {"XS(4, 8, 1; C)", -1, 53,
-         [=](P p) {
-             return p.c(6) * (p.A(4) * p.A(1) * sq(p.B(8)) + sq(p.A(8)) * p.B(4) * p.B(1) + p.C(4, 8) * p.D(8, 1));
-         }},
-        {"XF(0, 9, 4; D)", -1, 86,
-         [](P p) { return p.c(6) * p.A(9) * (-p.B(0) * p.D(9, 4) + p.B(4) * p.D(0, 9)); }},
-        {"XS(4, 9, 1; D)", -1, 88,
-         [=](P p) {
-             return p.c(6) * (p.A(4) * p.A(1) * sq(p.B(9)) + sq(p.A(9)) * p.B(4) * p.B(1) + p.D(4, 9) * p.C(9, 1));
-         }},
-        {"XS(0, 9, 4; C)", -1, 90,
-         [=](P p) {
-             return p.c(6) * (p.A(0) * p.A(4) * sq(p.B(9)) - sq(p.A(9)) * p.B(0) * p.B(4) + p.C(0, 9) * p.D(9, 4));
-         }},
-    };
+    },
+});
+
+// The four straight X entries that only the gluon-emitter table has.
+const std::vector<EntryCase> added_straight_entries = {
+    {17, [](P p) {  // XS(0, 8, 4; D)
+         return p.c(6) * (p.A(0) * p.A(4) * sq(p.B(8)) - sq(p.A(8)) * p.B(0) * p.B(4) + p.D(0, 8) * p.C(8, 4));
+     }},
+    {53, [](P p) {  // XS(4, 8, 1; C)
+         return p.c(6) * (p.A(4) * p.A(1) * sq(p.B(8)) + sq(p.A(8)) * p.B(4) * p.B(1) + p.C(4, 8) * p.D(8, 1));
+     }},
+    {88, [](P p) {  // XS(4, 9, 1; D)
+         return p.c(6) * (p.A(4) * p.A(1) * sq(p.B(9)) + sq(p.A(9)) * p.B(4) * p.B(1) + p.D(4, 9) * p.C(9, 1));
+     }},
+    {90, [](P p) {  // XS(0, 9, 4; C)
+         return p.c(6) * (p.A(0) * p.A(4) * sq(p.B(9)) - sq(p.A(9)) * p.B(0) * p.B(4) + p.C(0, 9) * p.D(9, 4));
+     }},
+};
+
+// Every flip Z-function group and every flip X-function entry, written with
+// B~.  A physical host has B = 0, so these entries vanish at its points and
+// only random tables hold them to their formulas.
+const std::vector<EntryCase> plain_flips = joined({
+    z_group(10, [](P p, K k) {  // ZF(2, 0, 1; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(0) * p.C(1, 3) * k.c1 - p.Bt(1) * p.C(0, 3) * k.c0);
+    }),
+    z_group(21, [](P p, K k) {  // ZF(3, 1, 0; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(1) * p.D(2, 0) * k.c1 - p.Bt(0) * p.D(2, 1) * k.c0);
+    }),
+    z_group(30, [](P p, K k) {  // ZF(3, 4, 0; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(4) * p.D(2, 0) * k.c1 - p.Bt(0) * p.D(2, 4) * k.c0);
+    }),
+    z_group(40, [](P p, K k) {  // ZF(2, 0, 4; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(0) * p.C(4, 3) * k.c1 - p.Bt(4) * p.C(0, 3) * k.c0);
+    }),
+    z_group(54, [](P p, K k) {  // ZF(3, 0, 1; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(0) * p.C(2, 1) * k.c1 - p.Bt(1) * p.C(2, 0) * k.c0);
+    }),
+    z_group(60, [](P p, K k) {  // ZF(2, 1, 0; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(1) * p.D(0, 3) * k.c1 - p.Bt(0) * p.D(1, 3) * k.c0);
+    }),
+    z_group(66, [](P p, K k) {  // ZF(2, 4, 0; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(4) * p.D(0, 3) * k.c1 - p.Bt(0) * p.D(4, 3) * k.c0);
+    }),
+    z_group(72, [](P p, K k) {  // ZF(3, 0, 4; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(0) * p.C(2, 4) * k.c1 - p.Bt(4) * p.C(2, 0) * k.c0);
+    }),
+    {
+        {17, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.D(8, 4) + p.Bt(4) * p.D(0, 8)); }},  // XF(0, 8, 4; D)
+        {84, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.C(9, 4) + p.Bt(4) * p.C(0, 9)); }},  // XF(0, 9, 4; C)
+    },
+});
+
+const std::vector<EntryCase> emitter_flips = joined({
+    z_group(10, [](P p, K k) {  // ZF(2, 0, 1; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(0) * p.C(1, 3) * k.c1 - p.Bt(1) * p.C(0, 3) * k.c0);
+    }),
+    z_group(22, [](P p, K k) {  // ZF(3, 1, 0; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(1) * p.D(2, 0) * k.c1 - p.Bt(0) * p.D(2, 1) * k.c0);
+    }),
+    z_group(31, [](P p, K k) {  // ZF(3, 4, 0; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(4) * p.D(2, 0) * k.c1 - p.Bt(0) * p.D(2, 4) * k.c0);
+    }),
+    z_group(42, [](P p, K k) {  // ZF(2, 0, 4; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(0) * p.C(4, 3) * k.c1 - p.Bt(4) * p.C(0, 3) * k.c0);
+    }),
+    z_group(57, [](P p, K k) {  // ZF(3, 0, 1; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(0) * p.C(2, 1) * k.c1 - p.Bt(1) * p.C(2, 0) * k.c0);
+    }),
+    z_group(63, [](P p, K k) {  // ZF(2, 1, 0; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(1) * p.D(0, 3) * k.c1 - p.Bt(0) * p.D(1, 3) * k.c0);
+    }),
+    z_group(69, [](P p, K k) {  // ZF(2, 4, 0; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(4) * p.D(0, 3) * k.c1 - p.Bt(0) * p.D(4, 3) * k.c0);
+    }),
+    z_group(75, [](P p, K k) {  // ZF(3, 0, 4; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(0) * p.C(2, 4) * k.c1 - p.Bt(4) * p.C(2, 0) * k.c0);
+    }),
+    {
+        {18, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.D(8, 4) + p.Bt(4) * p.D(0, 8)); }},  // XF(0, 8, 4; D)
+        {35, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.C(8, 4) + p.Bt(4) * p.C(0, 8)); }},  // XF(0, 8, 4; C)
+        {86, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.D(9, 4) + p.Bt(4) * p.D(0, 9)); }},  // XF(0, 9, 4; D)
+        {89, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.C(9, 4) + p.Bt(4) * p.C(0, 9)); }},  // XF(0, 9, 4; C)
+    },
+});
+
+std::vector<EntryCase> emitter_entries() {
+    std::vector<EntryCase> out = joined({added_straight_entries, emitter_flips});
+    for (const EntryCase& e : straight_entries) out.push_back({emitter_number(e.entry), e.value});
+    return out;
 }
 
-TEST(AntiquarkQuarkEntries, WrittenOutEntriesMatchAtRandomPoints) {
+TEST(AntiquarkQuarkEntries, EntriesMatchTheirFormulasAtRandomTables) {
+    const std::vector<EntryCase> plain = joined({straight_entries, plain_flips}), emitter = emitter_entries();
     for (unsigned seed : {11u, 12u}) {
         Point point(seed);
-        for (bool emitter : {false, true}) {
-            for (const std::string& name : emitter ? kEmitterClasses : kPlainClasses) {
+        for (bool is_emitter : {false, true}) {
+            for (const std::string& name : is_emitter ? kEmitterClasses : kPlainClasses) {
                 SCOPED_TRACE(name + " seed " + std::to_string(seed));
                 auto object = calculated(name, point);
                 ASSERT_NE(object, nullptr);
-                ObjectView view(object.get());
-                for (const HandEntry& e : hand_entries()) {
-                    const int k = emitter ? e.emitter : e.plain;
-                    if (k < 0) continue;
-                    EXPECT_TRUE(agrees(view.terms[k], e.value(point))) << "T" << k << " " << e.form;
-                }
+                expect_entries(*object, point, is_emitter ? emitter : plain);
             }
         }
     }

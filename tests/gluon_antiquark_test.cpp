@@ -26,82 +26,142 @@ constexpr int plain_size = 88, emitter_size = 95;
 
 // ---------------------------------------------------------------- entries
 
-// Z-boson member and photon member of ZS(0,1;0,0), the first pair of both tables.
-Complex t3(const Point& s) { return -2.0 * s.C(3, 0) * s.D(2, 1) * s.c(1) * s.c(3); }
-Complex t5(const Point& s) { return -2.0 * s.C(3, 0) * s.D(2, 1) * s.c(4) * s.c(5); }
-// ZF(2,0,4;0), Z-boson member and photon member.
-Complex zf2040(const Point& s) {
-    return 2.0 * s.A(2) * s.B(0) * s.C(4, 3) * s.c(1) * s.c(3) + 2.0 * s.A(2) * s.B(4) * s.C(0, 3) * s.c(0) * s.c(3);
-}
-Complex zf2040_photon(const Point& s) {
-    return 2.0 * s.A(2) * s.B(0) * s.C(4, 3) * s.c(4) * s.c(5) + 2.0 * s.A(2) * s.B(4) * s.C(0, 3) * s.c(4) * s.c(5);
-}
+using P = const Point&;
+using K = const ZCouplings&;
+
+// Straight entries written out with table B itself, B~[0] = −B[0] folded
+// into the signs.  Z-boson member and photon member of ZS(0,1;0,0), the first
+// pair of both tables:
+Complex t3(P s) { return -2.0 * s.C(3, 0) * s.D(2, 1) * s.c(1) * s.c(3); }
+Complex t5(P s) { return -2.0 * s.C(3, 0) * s.D(2, 1) * s.c(4) * s.c(5); }
 // XS(0,8,4;D), the same entry in both tables.
-Complex t8(const Point& s) {
+Complex t8(P s) {
     return s.c(6) * s.A(0) * s.A(4) * s.B(8) * s.B(8) - s.c(6) * s.A(8) * s.A(8) * s.B(0) * s.B(4) +
            s.c(6) * s.D(0, 8) * s.C(8, 4);
 }
-Complex zs0411(const Point& s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(0) * s.c(2); }
-Complex zs0411_photon(const Point& s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(4) * s.c(5); }
+Complex zs0411(P s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(0) * s.c(2); }
+Complex zs0411_photon(P s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(4) * s.c(5); }
 
 // The entries at the same places in both tables.
 const std::vector<EntryCase> shared_examples = {
     {3, t3},
     {5, t5},
-    {7, [](const Point& s) { return t3(s) * s.answers[0] + t5(s) * s.answers[1]; }},
+    {7, [](P s) { return t3(s) * s.answers[0] + t5(s) * s.answers[1]; }},
     {8, t8},
 };
 
+// Every flip Z-function group and every flip X-function entry, written with
+// B~.  A physical host has B = 0, so these entries vanish at its points and
+// only random tables hold them to their formulas.
+const std::vector<EntryCase> plain_flips = joined({
+    z_group(10, [](P p, K k) {  // ZF(3, 0, 1; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 1) * k.c1 - p.Bt(1) * p.D(2, 0) * k.c0);
+    }),
+    z_group(25, [](P p, K k) {  // ZF(2, 0, 4; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(0) * p.C(4, 3) * k.c1 - p.Bt(4) * p.C(0, 3) * k.c0);
+    }),
+    z_group(34, [](P p, K k) {  // ZF(2, 1, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(1) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(1, 3) * k.c0);
+    }),
+    z_group(50, [](P p, K k) {  // ZF(2, 0, 1; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(1, 3) * k.c1 - p.Bt(1) * p.D(0, 3) * k.c0);
+    }),
+    z_group(59, [](P p, K k) {  // ZF(3, 0, 4; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(0) * p.C(2, 4) * k.c1 - p.Bt(4) * p.C(2, 0) * k.c0);
+    }),
+    z_group(62, [](P p, K k) {  // ZF(3, 1, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(1) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 1) * k.c0);
+    }),
+    z_group(73, [](P p, K k) {  // ZF(3, 4, 0; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(4) * p.D(2, 0) * k.c1 - p.Bt(0) * p.D(2, 4) * k.c0);
+    }),
+    z_group(82, [](P p, K k) {  // ZF(2, 4, 0; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(4) * p.D(0, 3) * k.c1 - p.Bt(0) * p.D(4, 3) * k.c0);
+    }),
+    {
+        {13, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.C(8, 4) + p.Bt(4) * p.C(0, 8)); }},  // XF(0, 8, 4; C)
+        {29, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.C(9, 4) + p.Bt(4) * p.C(0, 9)); }},  // XF(0, 9, 4; C)
+        {32, [](P p) { return p.c(6) * p.A(9) * (p.Bt(1) * p.D(9, 0) + p.Bt(0) * p.D(1, 9)); }},  // XF(1, 9, 0; D)
+        {45, [](P p) { return p.c(6) * p.A(8) * (p.Bt(1) * p.C(8, 0) + p.Bt(0) * p.C(1, 8)); }},  // XF(1, 8, 0; C)
+        {71, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.D(8, 4) + p.Bt(4) * p.D(0, 8)); }},  // XF(0, 8, 4; D)
+        {80, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.D(9, 4) + p.Bt(4) * p.D(0, 9)); }},  // XF(0, 9, 4; D)
+    },
+});
+
+const std::vector<EntryCase> emitter_flips = joined({
+    z_group(10, [](P p, K k) {  // ZF(3, 0, 1; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 1) * k.c1 - p.Bt(1) * p.D(2, 0) * k.c0);
+    }),
+    z_group(26, [](P p, K k) {  // ZF(2, 0, 4; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(0) * p.C(4, 3) * k.c1 - p.Bt(4) * p.C(0, 3) * k.c0);
+    }),
+    z_group(38, [](P p, K k) {  // ZF(2, 1, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(1) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(1, 3) * k.c0);
+    }),
+    z_group(56, [](P p, K k) {  // ZF(2, 0, 1; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(1, 3) * k.c1 - p.Bt(1) * p.D(0, 3) * k.c0);
+    }),
+    z_group(65, [](P p, K k) {  // ZF(3, 0, 4; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(0) * p.C(2, 4) * k.c1 - p.Bt(4) * p.C(2, 0) * k.c0);
+    }),
+    z_group(68, [](P p, K k) {  // ZF(3, 1, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(1) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 1) * k.c0);
+    }),
+    z_group(80, [](P p, K k) {  // ZF(3, 4, 0; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(4) * p.D(2, 0) * k.c1 - p.Bt(0) * p.D(2, 4) * k.c0);
+    }),
+    z_group(89, [](P p, K k) {  // ZF(2, 4, 0; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(4) * p.D(0, 3) * k.c1 - p.Bt(0) * p.D(4, 3) * k.c0);
+    }),
+    {
+        {13, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.C(8, 4) + p.Bt(4) * p.C(0, 8)); }},  // XF(0, 8, 4; C)
+        {29, [](P p) { return p.c(6) * p.A(8) * (p.Bt(1) * p.D(8, 0) + p.Bt(0) * p.D(1, 8)); }},  // XF(1, 8, 0; D)
+        {33, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.C(9, 4) + p.Bt(4) * p.C(0, 9)); }},  // XF(0, 9, 4; C)
+        {36, [](P p) { return p.c(6) * p.A(9) * (p.Bt(1) * p.D(9, 0) + p.Bt(0) * p.D(1, 9)); }},  // XF(1, 9, 0; D)
+        {49, [](P p) { return p.c(6) * p.A(8) * (p.Bt(1) * p.C(8, 0) + p.Bt(0) * p.C(1, 8)); }},  // XF(1, 8, 0; C)
+        {51, [](P p) { return p.c(6) * p.A(9) * (p.Bt(1) * p.C(9, 0) + p.Bt(0) * p.C(1, 9)); }},  // XF(1, 9, 0; C)
+        {77, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.D(8, 4) + p.Bt(4) * p.D(0, 8)); }},  // XF(0, 8, 4; D)
+        {87, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.D(9, 4) + p.Bt(4) * p.D(0, 9)); }},  // XF(0, 9, 4; D)
+    },
+});
+
 const std::vector<EntryCase> plain_examples = joined({
     shared_examples,
+    plain_flips,
     {
-        {13, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(4) * s.C(0, 8) - s.B(0) * s.C(8, 4)); }},
-        {18, [](const Point& s) {
+        {18, [](P s) {
              return s.c(6) * (s.A(4) * s.A(4) * s.B(8) * s.B(8) + s.A(8) * s.A(8) * s.B(4) * s.B(4) +
                               s.D(4, 8) * s.C(8, 4));
          }},
-        {25, zf2040},
-        {26, zf2040_photon},
-        {27, [](const Point& s) { return zf2040(s) * s.answers[0] + zf2040_photon(s) * s.answers[1]; }},
     },
     propagator_entries(19, 28),
 });
 
 const std::vector<EntryCase> emitter_examples = joined({
     shared_examples,
+    emitter_flips,
     {
-        {78, [](const Point& s) {
+        {78, [](P s) {
              return s.c(6) * (s.A(0) * s.A(4) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(4) +
                               s.C(0, 8) * s.D(8, 4));
          }},
-        {24, [](const Point& s) {
+        {24, [](P s) {
              return s.c(6) * (s.A(1) * s.A(0) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(1) * s.B(0) +
                               s.D(1, 8) * s.C(8, 0));
          }},
-        {50, [](const Point& s) {
+        {50, [](P s) {
              return s.c(6) * (s.A(1) * s.A(0) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(1) * s.B(0) +
                               s.C(1, 8) * s.D(8, 0));
          }},
-        {29, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.D(8, 0) - s.B(0) * s.D(1, 8)); }},
-        {49, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.C(8, 0) - s.B(0) * s.C(1, 8)); }},
-        {26, [](const Point& s) {
-             return 2.0 * s.A(2) * s.c(3) * (s.B(0) * s.C(4, 3) * s.c(1) + s.B(4) * s.C(0, 3) * s.c(0));
-         }},
-        {27, [](const Point& s) {
-             return 2.0 * s.A(2) * s.c(5) * s.c(4) * (s.B(0) * s.C(4, 3) + s.B(4) * s.C(0, 3));
-         }},
-        {28, [](const Point& s) { return zf2040(s) * s.answers[0] + zf2040_photon(s) * s.answers[1]; }},
         {92, zs0411},
         {93, zs0411_photon},
-        {94, [](const Point& s) { return zs0411(s) * s.answers[0] + zs0411_photon(s) * s.answers[1]; }},
-        // The other three added X entries, from their forms XS(0,9,4;D),
-        // XF(1,9,0;C) and XS(1,9,0;C).
-        {32, [](const Point& s) {
+        {94, [](P s) { return zs0411(s) * s.answers[0] + zs0411_photon(s) * s.answers[1]; }},
+        // Two more added X entries, XS(0,9,4;D) and XS(1,9,0;C).
+        {32, [](P s) {
              return s.c(6) * (s.A(0) * s.A(4) * s.B(9) * s.B(9) - s.A(9) * s.A(9) * s.B(0) * s.B(4) +
                               s.D(0, 9) * s.C(9, 4));
          }},
-        {51, [](const Point& s) { return s.c(6) * s.A(9) * (s.B(1) * s.C(9, 0) - s.B(0) * s.C(1, 9)); }},
-        {52, [](const Point& s) {
+        {52, [](P s) {
              return s.c(6) * (s.A(1) * s.A(0) * s.B(9) * s.B(9) - s.A(9) * s.A(9) * s.B(1) * s.B(0) +
                               s.C(1, 9) * s.D(9, 0));
          }},
@@ -120,7 +180,7 @@ const ShapeCase shape_cases[] = {
     {"gluon emitter", &emitter_classes, &emitter_examples, 13, 77},
 };
 
-TEST(GluonAntiquark, WorkedExampleEntriesAndPcalcCalls) {
+TEST(GluonAntiquark, EntriesMatchTheirFormulasAndPcalcIsCalledInOrder) {
     for (const ShapeCase& shape : shape_cases) {
         for (const std::string& name : *shape.classes) {
             for (unsigned seed : {3u, 4u, 5u}) {

@@ -31,71 +31,139 @@ constexpr int emitter_size = 92;
 bool is_emitter(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, "__E4") == 0; }
 int size_of(const std::string& name) { return is_emitter(name) ? emitter_size : plain_size; }
 
-Complex sq(Complex z) { return z * z; }
-
 // ---------------------------------------------------------------- term entries written out
 
-struct Example {
-    int entry;
-    Complex expected;
+using P = const Point&;
+using K = const ZCouplings&;
+
+// Straight entries written out with table B itself (B~[0] = −B[0] folded
+// into the signs).  Both tables begin with the same group, ZS(0, 4; 0, 0).
+Complex t3(P p) { return -2.0 * p.C(3, 0) * p.D(2, 4) * p.c(1) * p.c(3); }
+Complex t5(P p) { return -2.0 * p.C(3, 0) * p.D(2, 4) * p.c(4) * p.c(5); }
+const std::vector<EntryCase> first_group = {
+    {3, t3},
+    {5, t5},
+    {7, [](P p) { return t3(p) * p.answers[0] + t5(p) * p.answers[1]; }},
 };
 
-// The entries of a table written out with table B itself (B~[0] = −B[0]
-// folded into the signs); both tables begin with the same boson sum.
-std::vector<Example> examples(const Point& p, bool emitter) {
-    const Complex c0 = p.c(0), c1 = p.c(1), c2 = p.c(2), c3 = p.c(3), c4 = p.c(4), c5 = p.c(5), c6 = p.c(6);
-    const auto A = [&p](int i) { return p.A(i); };
-    const auto B = [&p](int i) { return p.B(i); };
-    const auto C = [&p](int i, int j) { return p.C(i, j); };
-    const auto D = [&p](int i, int j) { return p.D(i, j); };
-    const Complex PZ = p.answers[0], PA = p.answers[1];
-    const Complex T3 = -2.0 * C(3, 0) * D(2, 4) * c1 * c3;
-    const Complex T5 = -2.0 * C(3, 0) * D(2, 4) * c4 * c5;
-    std::vector<Example> out = {{3, T3}, {4, PZ}, {5, T5}, {6, PA}, {7, T3 * PZ + T5 * PA}};
-    if (!emitter) {
-        out.insert(out.end(), {
-            {9, -2.0 * A(2) * B(0) * C(4, 3) * c0 * c3 - 2.0 * A(2) * B(4) * C(0, 3) * c1 * c3},
-            {10, -2.0 * A(2) * B(0) * C(4, 3) * c4 * c5 - 2.0 * A(2) * B(4) * C(0, 3) * c4 * c5},
-            {16, sq(A(1)) * sq(B(8)) * c6 + sq(A(8)) * sq(B(1)) * c6 + C(8, 1) * D(1, 8) * c6},
-            {21, p.answers[2]},
-            {24, 2.0 * A(3) * B(0) * D(2, 1) * c1 * c3 + 2.0 * A(3) * B(1) * D(2, 0) * c0 * c3},
-            {31, A(0) * A(4) * sq(B(8)) * c6 - sq(A(8)) * B(0) * B(4) * c6 + C(8, 0) * D(4, 8) * c6},
-            {32, p.answers[3]},
-            {45, A(8) * B(4) * D(8, 0) * c6 - A(8) * B(0) * D(4, 8) * c6},
-            {46, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + C(1, 8) * D(8, 4))},
-            {54, 2.0 * A(3) * B(0) * C(2, 4) * c0 * c2 + 2.0 * A(3) * B(4) * C(2, 0) * c1 * c2},
-            {63, -2.0 * A(2) * B(0) * D(1, 3) * c1 * c2 - 2.0 * A(2) * B(1) * D(0, 3) * c0 * c2},
-            {78, -2.0 * C(2, 1) * D(3, 4) * c0 * c2},
-            {84, A(9) * B(4) * C(9, 0) * c6 - A(9) * B(0) * C(4, 9) * c6},
-            {85, A(0) * A(4) * sq(B(9)) * c6 - sq(A(9)) * B(0) * B(4) * c6 + C(4, 9) * D(9, 0) * c6},
-        });
-    } else {
-        out.insert(out.end(), {
-            {8, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + D(1, 8) * C(8, 4))},
-            {10, -2.0 * A(2) * B(4) * C(0, 3) * c1 * c3 - 2.0 * A(2) * B(0) * C(4, 3) * c0 * c3},
-            {22, p.answers[2]},
-            {23, c6 * (sq(A(0)) * sq(B(8)) + sq(A(8)) * sq(B(0)) + D(0, 8) * C(8, 0))},
-            {33, c6 * A(8) * (B(4) * C(8, 0) - B(0) * C(4, 8))},
-            {34, p.answers[3]},
-            {47, c6 * A(8) * (B(4) * D(8, 0) - B(0) * D(4, 8))},
-            {49, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + C(1, 8) * D(8, 4))},
-            {54, -2.0 * C(0, 2) * D(4, 3) * c1 * c2},
-            {57, 2.0 * A(3) * c2 * (B(4) * C(2, 0) * c1 + B(0) * C(2, 4) * c0)},
-        });
-    }
-    return out;
-}
+// Every flip Z-function group and every flip X-function entry, written with
+// B~.  A physical host has B = 0, so these entries vanish at its points and
+// only random tables hold them to their formulas.
+const std::vector<EntryCase> plain_flips = joined({
+    z_group(9, [](P p, K k) {  // ZF(2, 4, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(4) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(4, 3) * k.c0);
+    }),
+    z_group(18, [](P p, K k) {  // ZF(2, 1, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(1) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(1, 3) * k.c0);
+    }),
+    z_group(24, [](P p, K k) {  // ZF(3, 0, 1; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 1) * k.c1 - p.Bt(1) * p.D(2, 0) * k.c0);
+    }),
+    z_group(34, [](P p, K k) {  // ZF(3, 0, 4; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 4) * k.c1 - p.Bt(4) * p.D(2, 0) * k.c0);
+    }),
+    z_group(54, [](P p, K k) {  // ZF(3, 4, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(4) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 4) * k.c0);
+    }),
+    z_group(60, [](P p, K k) {  // ZF(3, 1, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(1) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 1) * k.c0);
+    }),
+    z_group(63, [](P p, K k) {  // ZF(2, 0, 1; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(1, 3) * k.c1 - p.Bt(1) * p.D(0, 3) * k.c0);
+    }),
+    z_group(69, [](P p, K k) {  // ZF(2, 0, 4; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(4, 3) * k.c1 - p.Bt(4) * p.D(0, 3) * k.c0);
+    }),
+    {
+        {45, [](P p) { return p.c(6) * p.A(8) * (p.Bt(4) * p.D(8, 0) + p.Bt(0) * p.D(4, 8)); }},  // XF(4, 8, 0; D)
+        {84, [](P p) { return p.c(6) * p.A(9) * (p.Bt(4) * p.C(9, 0) + p.Bt(0) * p.C(4, 9)); }},  // XF(4, 9, 0; C)
+    },
+});
+
+const std::vector<EntryCase> emitter_flips = joined({
+    z_group(10, [](P p, K k) {  // ZF(2, 4, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(4) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(4, 3) * k.c0);
+    }),
+    z_group(19, [](P p, K k) {  // ZF(2, 1, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(1) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(1, 3) * k.c0);
+    }),
+    z_group(25, [](P p, K k) {  // ZF(3, 0, 1; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 1) * k.c1 - p.Bt(1) * p.D(2, 0) * k.c0);
+    }),
+    z_group(36, [](P p, K k) {  // ZF(3, 0, 4; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 4) * k.c1 - p.Bt(4) * p.D(2, 0) * k.c0);
+    }),
+    z_group(57, [](P p, K k) {  // ZF(3, 4, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(4) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 4) * k.c0);
+    }),
+    z_group(63, [](P p, K k) {  // ZF(3, 1, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(1) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 1) * k.c0);
+    }),
+    z_group(66, [](P p, K k) {  // ZF(2, 0, 1; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(1, 3) * k.c1 - p.Bt(1) * p.D(0, 3) * k.c0);
+    }),
+    z_group(72, [](P p, K k) {  // ZF(2, 0, 4; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(4, 3) * k.c1 - p.Bt(4) * p.D(0, 3) * k.c0);
+    }),
+    {
+        {33, [](P p) { return p.c(6) * p.A(8) * (p.Bt(4) * p.C(8, 0) + p.Bt(0) * p.C(4, 8)); }},  // XF(4, 8, 0; C)
+        {47, [](P p) { return p.c(6) * p.A(8) * (p.Bt(4) * p.D(8, 0) + p.Bt(0) * p.D(4, 8)); }},  // XF(4, 8, 0; D)
+        {88, [](P p) { return p.c(6) * p.A(9) * (p.Bt(4) * p.C(9, 0) + p.Bt(0) * p.C(4, 9)); }},  // XF(4, 9, 0; C)
+        {89, [](P p) { return p.c(6) * p.A(9) * (p.Bt(4) * p.D(9, 0) + p.Bt(0) * p.D(4, 9)); }},  // XF(4, 9, 0; D)
+    },
+});
+
+const std::vector<EntryCase> plain_entries = joined({
+    first_group,
+    plain_flips,
+    {
+        {16, [](P p) {
+             return sq(p.A(1)) * sq(p.B(8)) * p.c(6) + sq(p.A(8)) * sq(p.B(1)) * p.c(6) +
+                    p.C(8, 1) * p.D(1, 8) * p.c(6);
+         }},
+        {31, [](P p) {
+             return p.A(0) * p.A(4) * sq(p.B(8)) * p.c(6) - sq(p.A(8)) * p.B(0) * p.B(4) * p.c(6) +
+                    p.C(8, 0) * p.D(4, 8) * p.c(6);
+         }},
+        {46, [](P p) {
+             return p.c(6) * (p.A(1) * p.A(4) * sq(p.B(8)) + sq(p.A(8)) * p.B(1) * p.B(4) + p.C(1, 8) * p.D(8, 4));
+         }},
+        {78, [](P p) { return -2.0 * p.C(2, 1) * p.D(3, 4) * p.c(0) * p.c(2); }},
+        {85, [](P p) {
+             return p.A(0) * p.A(4) * sq(p.B(9)) * p.c(6) - sq(p.A(9)) * p.B(0) * p.B(4) * p.c(6) +
+                    p.C(4, 9) * p.D(9, 0) * p.c(6);
+         }},
+    },
+    propagator_entries(21, 32),
+});
+
+const std::vector<EntryCase> emitter_entries = joined({
+    first_group,
+    emitter_flips,
+    {
+        {8, [](P p) {
+             return p.c(6) * (p.A(1) * p.A(4) * sq(p.B(8)) + sq(p.A(8)) * p.B(1) * p.B(4) + p.D(1, 8) * p.C(8, 4));
+         }},
+        {23, [](P p) {
+             return p.c(6) * (sq(p.A(0)) * sq(p.B(8)) + sq(p.A(8)) * sq(p.B(0)) + p.D(0, 8) * p.C(8, 0));
+         }},
+        {49, [](P p) {
+             return p.c(6) * (p.A(1) * p.A(4) * sq(p.B(8)) + sq(p.A(8)) * p.B(1) * p.B(4) + p.C(1, 8) * p.D(8, 4));
+         }},
+        {54, [](P p) { return -2.0 * p.C(0, 2) * p.D(4, 3) * p.c(1) * p.c(2); }},
+    },
+    propagator_entries(22, 34),
+});
 
 struct Classes : testing::TestWithParam<std::string> {};
 
-TEST_P(Classes, TermEntriesMatchTheirWrittenOutFormulas) {
+TEST_P(Classes, TermEntriesMatchTheirFormulasAtRandomTables) {
     for (unsigned seed : {3u, 41u, 977u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         Point p(seed);
-        auto o = p.object(GetParam());
+        auto o = calculated(GetParam(), p);
         ASSERT_TRUE(o);
-        const std::vector<Complex> t = p.table(*o, size_of(GetParam()));
-        for (const Example& e : examples(p, is_emitter(GetParam())))
-            EXPECT_TRUE(agrees(t[e.entry], e.expected)) << "T" << e.entry << ", seed " << seed;
+        expect_entries(*o, p, is_emitter(GetParam()) ? emitter_entries : plain_entries);
     }
 }
 

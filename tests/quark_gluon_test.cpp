@@ -33,7 +33,6 @@ struct QuarkGluon : testing::Test, Point {
         emitter = object(emitter_class);
         ASSERT_TRUE(plain && emitter);
     }
-    static Complex sq(Complex z) { return z * z; }
 };
 
 // An entry and its value written out.

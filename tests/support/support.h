@@ -80,6 +80,9 @@ bool same_bits(Complex a, Complex b);
 // the size of the summands behind want, where they cancel.
 testing::AssertionResult agrees(Complex got, Complex want, double scale = 0.);
 
+// z · z.
+inline Complex sq(Complex z) { return z * z; }
+
 // The helicity label of particle k in row n: bit k of n.
 int label(int n, int k);
 // A row whose two muon labels (particles 2 and 3) differ is empty.
@@ -126,6 +129,8 @@ struct Point {
 
     Complex A(int i) const { return store.A[i]; }
     Complex B(int i) const { return store.B[i]; }
+    // B-tilde: table B with element 0 negated, as the Z- and X-function forms read it.
+    Complex Bt(int i) const { return i == 0 ? -store.B[0] : store.B[i]; }
     Complex C(int i, int j) const { return store.C[i][j]; }
     Complex D(int i, int j) const { return store.D[i][j]; }
     Complex c(int k) const { return couplings[k]; }
@@ -155,6 +160,18 @@ struct EntryCase {
     int entry;
     Formula value;
 };
+// The couplings a Z-function member is written with: the Z-boson member
+// reads c0 to c3, its photon member c4 in place of c0 and c1 and c5 in place
+// of c2 and c3.
+struct ZCouplings {
+    Complex c0, c1, c2, c3;
+};
+using ZFormula = std::function<Complex(const Point&, const ZCouplings&)>;
+// A Z-function group from the formula of its members: the Z-boson member at
+// z, the photon member at z + 1 and their boson sum T[z]·PZ + T[z + 1]·PA at
+// z + 2.
+std::vector<EntryCase> z_group(int z, ZFormula member);
+
 // The propagator entries: PZ at 4, PA at 6, P0 and P1 at the given entries.
 std::vector<EntryCase> propagator_entries(int p0, int p1);
 // The lists one after the other.
