@@ -47,7 +47,10 @@ TEST_P(EveryClass, IsBuiltZeroedWithItsTermTableSize) {
     ObjectView v(object);
     for (int k = 0; k < c.shape->size; ++k) EXPECT_EQ(v.terms[k], Complex(0., 0.));
     for (int i = 0; i < 8; ++i) EXPECT_EQ(v.couplings[i], Complex(0., 0.));
-    for (int n = 0; n < 32; ++n) EXPECT_TRUE(v.rows[n][0] == Complex(0., 0.) && v.rows[n][1] == Complex(0., 0.));
+    for (int n = 0; n < 32; ++n) {
+        EXPECT_TRUE(v.rows[n][0] == Complex(0., 0.) && v.rows[n][1] == Complex(0., 0.)) << "row " << n;
+        EXPECT_EQ(v.row_flags[n], 0) << "row flag " << n;
+    }
     EXPECT_EQ(object->NumberOfCouplings(), 8);
     delete object;
 }
