@@ -263,6 +263,19 @@ TEST(Tables, StraightProductsOfThreeVectorsAreSandwiches) {
     }
 }
 
+// A vector number outside the store is refused before anything is written.
+TEST(Tables, FillVectorsRefusesNumbersOutsideTheStore) {
+    std::mt19937_64 rng(32);
+    const PhaseSpacePoint point = generate_point(rng, 200., 40., 150.);
+    for (int bad : {-1, Basic_Sfuncs::vectors, 1000}) {
+        Basic_Sfuncs store;
+        const std::vector<TableVector> list = {{0, complexify(point.p[0]), 0.}, {bad, complexify(point.p[1]), 0.}};
+        EXPECT_THROW(fill_vectors(store, list, default_reference()), std::invalid_argument) << bad;
+        EXPECT_EQ(store.A[0], Complex(0.)) << bad;
+        EXPECT_EQ(store.C[0][0], Complex(0.)) << bad;
+    }
+}
+
 // ---------------------------------------------------------------- polarisations
 
 TEST_F(FilledStore, PolarisationVectorsAreTransverseUnitVectorsInTheirGauge) {
@@ -323,9 +336,20 @@ TEST(Options, InvalidRequestsAreRefused) {
         EXPECT_THROW(fill_physical(store, point, o, {std::nullopt, 1}), std::invalid_argument) << ordering_name(o);
         if (gluon_particle(o) != 4) {
             EXPECT_THROW(fill_physical(store, point, o, {point.p[2], 0}), std::invalid_argument) << ordering_name(o);
-        } else {
-            EXPECT_NO_THROW(fill_physical(store, point, o, {point.p[3], 0})) << ordering_name(o);
+            continue;
         }
+        EXPECT_NO_THROW(fill_physical(store, point, o, {point.p[3], 0})) << ordering_name(o);
+        // A gauge vector along the gluon, or none at all, leaves the polarisation vectors without a norm.
+        const FourVector k = point.p[4];
+        const FourVector along = {2.5 * k[0], 2.5 * k[1], 2.5 * k[2], 2.5 * k[3]};
+        for (const FourVector& gauge : {k, along, FourVector{}}) {
+            EXPECT_THROW(fill_physical(store, point, o, {gauge, 0}), std::invalid_argument) << ordering_name(o);
+            EXPECT_THROW(polarisation_vectors(point, o, {gauge, 0}), std::invalid_argument) << ordering_name(o);
+        }
+        // The default gauge, the μ⁻ momentum, along the gluon.
+        PhaseSpacePoint collinear = point;
+        collinear.p[2] = {0.5 * k[0], 0.5 * k[1], 0.5 * k[2], 0.5 * k[3]};
+        EXPECT_THROW(fill_physical(store, collinear, o), std::invalid_argument) << ordering_name(o);
     }
     EXPECT_THROW(standard_model_couplings(3), std::invalid_argument);
     EXPECT_THROW(standard_model_couplings(0), std::invalid_argument);
@@ -463,6 +487,10 @@ TEST(Generator, IsReproducibleFromItsSeedAndRefusesImpossibleWindows) {
     EXPECT_THROW(generate_point(rng, 100., 50., 100.), std::invalid_argument);
     EXPECT_THROW(generate_point(rng, 100., -1., 50.), std::invalid_argument);
     EXPECT_THROW(generate_point(rng, 0., 0., 0.), std::invalid_argument);
+    // A massless pair has no rest frame to draw the muons in.
+    EXPECT_THROW(generate_point(rng, 100., 0., 0.), std::invalid_argument);
+    EXPECT_THROW(generate_point(rng, std::numeric_limits<double>::infinity(), 10., 50.), std::invalid_argument);
+    EXPECT_THROW(generate_point(rng, std::numeric_limits<double>::quiet_NaN(), 10., 50.), std::invalid_argument);
 }
 
 // ---------------------------------------------------------------- squared matrix elements
