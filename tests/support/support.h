@@ -61,7 +61,8 @@ struct PcalcLog {
     std::vector<std::pair<int, int>> calls;
 };
 // Makes the store's propagator log every call and answer answers[i % size]
-// for its i-th call since the last reset of the log (calls.clear()).
+// for its i-th call since the last reset of the log (calls.clear()); with no
+// answers it answers 0, as the store's own propagator does until it is set.
 void record_and_answer(Basic_Sfuncs& store, PcalcLog& log, std::vector<Complex> answers);
 
 // The five parts of a process object through which it may be deleted.
