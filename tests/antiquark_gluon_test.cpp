@@ -34,7 +34,7 @@ Complex xf_value(const Point& s, int p, int v, int r, char M) {
     return s.c(6) * s.A(v) * (bt(s, p) * pair(s, M, v, r) + bt(s, r) * pair(s, M, p, v));
 }
 
-// Written out as the tables state them, B~[0] = −B[0] folded in.
+// Entries written out with table B itself, B~[0] = −B[0] folded into the signs.
 const std::vector<EntryCase> plain_examples = {
     {3, [](const Point& s) { return -2.0 * s.C(3, 4) * s.D(2, 0) * s.c(1) * s.c(3); }},
     {5, [](const Point& s) { return -2.0 * s.C(3, 4) * s.D(2, 0) * s.c(4) * s.c(5); }},
@@ -95,7 +95,7 @@ const ShapeCase shape_cases[] = {
     {"gluon emitter", &emitter_classes, joined({emitter_examples, propagator_entries(22, 34)})},
 };
 
-TEST(AntiquarkGluon, WorkedExampleEntriesAndPcalcCalls) {
+TEST(AntiquarkGluon, EntriesMatchTheirFormulasAndPcalcIsCalledInOrder) {
     for (const ShapeCase& shape : shape_cases) {
         for (const std::string& name : *shape.classes) {
             for (unsigned seed : {11u, 12u, 13u}) {
@@ -172,7 +172,7 @@ std::vector<OnesCase> ones_cases() {
     return cases;
 }
 
-TEST(AntiquarkGluon, EveryInputOneGivesTheStatedEntries) {
+TEST(AntiquarkGluon, EntriesWhenEveryInputIsOne) {
     for (const OnesCase& c : ones_cases()) {
         SCOPED_TRACE(c.name);
         Point point(1);

@@ -193,7 +193,7 @@ struct RowPattern {
     std::set<int> column1_plus_one;   // column 1 reads +1 here, 0 elsewhere
 };
 
-TEST(AntiquarkQuarkRows, ChosenTermTablesGiveTheStatedColumns) {
+TEST(AntiquarkQuarkRows, SimpleTermTablesGiveTheirSignPatterns) {
     const auto ones = [](int size) { return std::vector<Complex>(size, 1.0); };
     const auto zeros = [](int size) { return std::vector<Complex>(size, 0.0); };
     const auto ones_but_added = [](int size) {

@@ -310,11 +310,12 @@ TEST(GluonAntiquark, ThrowingPcalcLeavesTheOldEntriesFromItsEntryOn) {
 // ---------------------------------------------------------------- rows
 
 // Every term entry 1 (P0 = P1 = 1, every boson sum and X entry 1): a column
-// reads its signed term count.  The plain values are the stated ones; the
-// variant's follow from its term counts and signs: column 0 holds a negative
-// quark-leg term and a positive gluon term where h1 = h4 and two positive
-// gluon terms otherwise; column 1 holds one negative term where h1 = h4 and
-// two otherwise.
+// reads the sum of its terms' signs, and a column that its builder leaves
+// alone reads 0.  Column 0 carries its quark-leg term with − and its gluon
+// terms with +, column 1 every term with −.  The plain columns hold one or
+// two terms or none; in the variant column 0 holds a quark-leg term and a
+// gluon term where h1 = h4 and two gluon terms otherwise, and column 1 one
+// term where h1 = h4 and two otherwise.
 TEST(GluonAntiquark, RowsOfConstantTables) {
     const int rows[16] = {0, 1, 2, 3, 12, 13, 14, 15, 16, 17, 18, 19, 28, 29, 30, 31};
     //                             rows: 0   1  2  3 12  13 14 15 16 17  18  19 28 29  30  31

@@ -357,8 +357,9 @@ TEST(Options, InvalidRequestsAreRefused) {
 
 // ---------------------------------------------------------------- propagators
 
-// The propagator momenta of every ordering, written out as the convention
-// states them: the boson vector b and the momenta of the quark vectors.
+// The propagator momenta of every ordering, written out here from the flow
+// of momentum along each graph rather than taken from propagator_momentum:
+// the boson vector b, and each quark momentum as a sum of ±p0, ±p1 and ±p4.
 TEST(Propagators, PcalcAnswersThePhysicalPropagatorsOfEachOrdering) {
     struct Case {
         Ordering ordering;
