@@ -15,12 +15,14 @@
 #include "host/standin/dirac.h"
 #include "host/standin/physics.h"
 #include "host/standin/physics_tables.h"
+#include "tests/support/phase_space.h"
 
 namespace {
 
 using namespace WEXMIR::standin;
 using namespace WEXMIR::standin::dirac;
 using WEXMIR::Basic_Sfuncs;
+using wexmir::test::sample_points;
 using Complex = std::complex<double>;
 
 constexpr Ordering all_orderings[] = {Ordering::quark_antiquark, Ordering::antiquark_quark, Ordering::quark_gluon,
@@ -495,14 +497,6 @@ TEST(Generator, IsReproducibleFromItsSeedAndRefusesImpossibleWindows) {
 }
 
 // ---------------------------------------------------------------- squared matrix elements
-
-std::vector<PhaseSpacePoint> sample_points(unsigned seed, int per_window) {
-    std::mt19937_64 rng(seed);
-    std::vector<PhaseSpacePoint> out;
-    for (auto [low, high] : {std::pair{86., 96.}, std::pair{10., 75.}, std::pair{110., 400.}})
-        for (int n = 0; n < per_window; ++n) out.push_back(generate_point(rng, 500., low, high));
-    return out;
-}
 
 // The closed formula and its crossings against the helicity sum of the
 // Feynman-rule amplitudes, which uses no formula and no crossing.

@@ -36,10 +36,6 @@ FourVector negate(const FourVector& a) { return {-a[0], -a[1], -a[2], -a[3]}; }
 
 double square(const FourVector& a) { return dirac::dot(a, a); }
 
-bool annihilation(Ordering ordering) {
-    return ordering == Ordering::quark_antiquark || ordering == Ordering::antiquark_quark;
-}
-
 // A unit vector drawn isotropically.
 std::array<double, 3> direction(std::mt19937_64& rng) {
     std::uniform_real_distribution<double> uniform(0., 1.);
@@ -82,6 +78,10 @@ int gluon_particle(Ordering ordering) {
         case Ordering::gluon_antiquark: return 0;
     }
     throw std::invalid_argument("unknown ordering");
+}
+
+bool annihilation(Ordering ordering) {
+    return ordering == Ordering::quark_antiquark || ordering == Ordering::antiquark_quark;
 }
 
 double average_factor(Ordering ordering) { return annihilation(ordering) ? 1. / 9. : 1. / 24.; }

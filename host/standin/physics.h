@@ -91,6 +91,8 @@ double library_matrix_element(Values& object, Ordering ordering);
 
 // Particle number of the gluon: 4, 4, 1, 0, 1, 0.
 int gluon_particle(Ordering ordering);
+// q q̄ or q̄ q: the gluon is outgoing.
+bool annihilation(Ordering ordering);
 // N: 1/9 for the annihilation orderings, 1/24 for the others.
 double average_factor(Ordering ordering);
 // The momentum that propagator vector 5, 6 or 7 carries in the ordering.
