@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -27,13 +28,7 @@ const std::vector<std::string> kEmitterClasses = with_suffixes(kChannels, {"__E4
 
 // Plain entry number → gluon-emitter entry number: the plain entries keep
 // their order and move up past the six added X entries 17, 35, 53, 86, 88, 90.
-int emitter_number(int plain) {
-    if (plain <= 16) return plain;
-    if (plain <= 33) return plain + 1;
-    if (plain <= 50) return plain + 2;
-    if (plain <= 82) return plain + 3;
-    return plain + (plain - 83) + 4;  // 83 → 87, 84 → 89, 85 → 91
-}
+const Renumbering emitter_number{kPlainSize, {{0, 0}, {17, 1}, {34, 2}, {51, 3}, {83, 4}, {84, 5}, {85, 6}}};
 const std::vector<int> kAddedEntries = {17, 35, 53, 86, 88, 90};
 
 // ------------------------------------------------------------ term entries

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -232,17 +233,8 @@ TEST(GluonAntiquark, AddedXEntriesEqualTheirPartnersWhenDEqualsC) {
     }
 }
 
-// Entry k of the plain table is entry renumbered(k) of the variant's; -1 for
-// the two never-written plain entries that lie outside the ranges.
-int renumbered(int k) {
-    struct Range {
-        int first, last, shift;
-    };
-    static const Range ranges[] = {{0, 23, 0}, {25, 27, 1}, {28, 28, 3}, {29, 46, 4}, {47, 71, 6}, {73, 87, 7}};
-    for (const Range& r : ranges)
-        if (k >= r.first && k <= r.last) return k + r.shift;
-    return -1;
-}
+// Entry k of the plain table is entry emitter_number(k) of the variant's.
+const Renumbering emitter_number{plain_size, {{0, 0}, {24, 1}, {28, 3}, {29, 4}, {47, 6}, {72, 7}}};
 
 TEST(GluonAntiquark, VariantTableHoldsThePlainTableRenumbered) {
     for (int flavour = 0; flavour < 2; ++flavour) {
@@ -254,11 +246,9 @@ TEST(GluonAntiquark, VariantTableHoldsThePlainTableRenumbered) {
         auto emitter = calculated(emitter_name, point);
         ASSERT_TRUE(plain && emitter) << "no factory";
         ObjectView p(plain.get()), e(emitter.get());
-        for (int k = 0; k < plain_size; ++k) {
-            const int j = renumbered(k);
-            if (j < 0) continue;
-            EXPECT_TRUE(agrees(e.terms[j], p.terms[k])) << "plain T" << k << ", variant T" << j;
-        }
+        for (int k = 0; k < plain_size; ++k)
+            EXPECT_TRUE(agrees(e.terms[emitter_number(k)], p.terms[k]))
+                << "plain T" << k << ", variant T" << emitter_number(k);
     }
 }
 
@@ -380,21 +370,13 @@ const Pattern patterns[] = {
     {1, 0, 1, -1, {86, 94}, {29, 36}},
 };
 
-// The plain entry of a variant entry (inverse of renumbered); -1 for the
-// variant's added entries.
-int plain_number(int j) {
-    for (int k = 0; k < plain_size; ++k)
-        if (renumbered(k) == j) return k;
-    return -1;
-}
-
 // Columns 0 and 1 of row n from the patterns.  The plain shape's rows are the
 // variant's without the terms on added X entries, renumbered; a column left
 // without terms is unwritten and reads 0.  `scale` gets the size of the
 // largest column's terms, for the tolerance.
 std::pair<Complex, Complex> pattern_row(int n, bool plain, const std::vector<Complex>& T, double& scale) {
     const int h0 = label(n, 0), h1 = label(n, 1), hl = label(n, 2), h4 = label(n, 4);
-    const auto entry = [plain](int j) { return plain ? plain_number(j) : j; };
+    const auto entry = [plain](int j) { return plain ? emitter_number.plain_of(j) : j; };
     Complex sum[2];
     double size[2] = {0, 0};
     for (const Pattern& p : patterns) {

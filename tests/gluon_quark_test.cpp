@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -168,14 +169,7 @@ TEST(GluonQuark, EntriesMatchTheirFormulasAtRandomTables) {
 // The variant's table is the plain table with seven numbers inserted (18,
 // never written, and the six added X entries): plain entry n moves up by the
 // number of insertions below it.
-int emitter_number(int n) {
-    if (n < 18) return n;
-    if (n < 23) return n + 1;
-    if (n < 30) return n + 2;
-    if (n < 33) return n + 4;
-    if (n < 82) return n + 6;
-    return n + 7;
-}
+const Renumbering emitter_number{plain_size, {{0, 0}, {18, 1}, {23, 2}, {30, 4}, {33, 6}, {82, 7}}};
 
 // For each flavour and seed: the plain class and the variant of the flavour,
 // both calculated at the point of the seed.

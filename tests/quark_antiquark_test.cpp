@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -464,13 +465,7 @@ INSTANTIATE_TEST_SUITE_P(QuarkAntiquark, Dependencies, testing::Values(plain_d, 
 
 // Where an entry of the plain table stands in the variant's table: the six
 // added X entries 8, 33, 48, 87, 89 and 91 push the later ones up.
-int emitter_number(int plain) {
-    if (plain <= 7) return plain;
-    if (plain <= 31) return plain + 1;
-    if (plain <= 45) return plain + 2;
-    if (plain <= 83) return plain + 3;
-    return plain == 84 ? 88 : 90;
-}
+const Renumbering emitter_number{plain_size, {{0, 0}, {8, 1}, {32, 2}, {46, 3}, {84, 4}, {85, 5}}};
 
 // The gluon term that the variant adds to the plain shape's single-term
 // column of a row, in the variant's numbering.

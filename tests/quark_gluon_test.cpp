@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -117,15 +118,7 @@ TEST_F(QuarkGluon, EmitterEntriesMatchTheirWrittenOutFormulas) {
 
 // Plain entry k is emitter entry k + d(k); the dropped diagonal X entries on
 // vector 0 (plain 8 and 46) and the six added X entries have no partner.
-int renumbered(int k) {
-    if (k <= 17) return k;
-    if (k <= 22) return k + 1;
-    if (k <= 33) return k + 2;
-    if (k <= 46) return k + 3;
-    if (k <= 49) return k + 4;
-    if (k <= 82) return k + 5;
-    return k + 6;
-}
+const Renumbering renumbered{plain_size, {{0, 0}, {18, 1}, {23, 2}, {34, 3}, {47, 4}, {50, 5}, {83, 6}}};
 
 TEST_F(QuarkGluon, EmitterHoldsThePlainEntriesUnderTheRenumbering) {
     calculate(*plain);

@@ -256,6 +256,19 @@ constexpr Shape gqbar_ge{"g qbar gluon emitter", 95, 0, 6, 5, 19, 31,
         {31, {{-1, 76, 34}, {+1, 73, 88}}, {{-1, 94, 52}}},
     }};
 
+int Renumbering::operator()(int plain) const {
+    int shift = 0;
+    for (const Step& s : steps)
+        if (s.from <= plain) shift = s.shift;
+    return plain + shift;
+}
+
+int Renumbering::plain_of(int emitter) const {
+    for (int k = 0; k < plain_size; ++k)
+        if ((*this)(k) == emitter) return k;
+    return -1;
+}
+
 const ColumnTerms& Shape::terms(int n, int m) const {
     static const ColumnTerms none;
     for (const RowTerms& r : rows)

@@ -69,6 +69,22 @@ struct Shape {
     int propagator(int m) const { return m == 0 ? p0 : p1; }
 };
 
+// Where the entries of a plain table stand in the gluon-emitter table of the
+// same ordering.  The variant inserts entries of its own (and in q g and q̄ g
+// leaves out two), so plain entry k moves up by the shift of the last step at
+// or below k.
+struct Renumbering {
+    struct Step {
+        int from, shift;
+    };
+    int plain_size;
+    std::vector<Step> steps;  // ascending in from, the first from 0
+
+    int operator()(int plain) const;
+    // The plain entry that stands at `emitter` in the variant, or -1.
+    int plain_of(int emitter) const;
+};
+
 // q q̄, q̄ q, q g, g q, q̄ g and g q̄: the plain shape and the gluon-emitter variant of each.
 extern const Shape qqbar, qqbar_ge, qbarq, qbarq_ge, qg, qg_ge, gq, gq_ge, qbarg, qbarg_ge, gqbar, gqbar_ge;
 

@@ -85,7 +85,8 @@ std::vector<Complex> random_couplings(unsigned seed) {
 
 void record_and_answer(Basic_Sfuncs& store, PcalcLog& log, std::vector<Complex> answers) {
     store.propagator = [&log, answers = std::move(answers)](int flavour, int momentum) {
-        const Complex answer = answers.empty() ? Complex(0., 0.) : answers[log.calls.size() % answers.size()];
+        const Complex answer =
+            answers.empty() ? Complex(0., 0.) : answers[log.calls.size() % answers.size()];
         log.calls.emplace_back(flavour, momentum);
         return answer;
     };
