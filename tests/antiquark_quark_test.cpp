@@ -36,19 +36,13 @@ const std::vector<int> kAddedEntries = {17, 35, 53, 86, 88, 90};
 using P = const Point&;
 using K = const ZCouplings&;
 
-// The first group, from its hand-written members.
-Complex t3(P p) { return -2.0 * p.C(3, 1) * p.D(2, 0) * p.c(1) * p.c(3); }
-Complex t5(P p) { return -2.0 * p.C(3, 1) * p.D(2, 0) * p.c(4) * p.c(5); }
-
 // Straight entries and propagator entries written out with table B itself
 // (B~[0] = −B[0] folded into the signs), at their numbers in the plain table;
 // the gluon-emitter table holds each at emitter_number of it.
 const std::vector<EntryCase> straight_entries = joined({
     propagator_entries(18, 33),
+    z_group(3, [](P p, K k) { return -2.0 * p.C(3, 1) * p.D(2, 0) * k.c1 * k.c3; }),  // ZS(1, 0; 0, 0)
     {
-        {3, t3},  // ZS(1, 0; 0, 0)
-        {5, t5},
-        {7, [](P p) { return t3(p) * p.answers[0] + t5(p) * p.answers[1]; }},
         {36, [](P p) { return -2.0 * p.C(0, 3) * p.D(1, 2) * p.c(0) * p.c(3); }},  // ZS(0, 1; 1, 0)
         {51, [](P p) { return -2.0 * p.C(1, 2) * p.D(0, 3) * p.c(1) * p.c(2); }},  // ZS(1, 0; 0, 1)
         {78, [](P p) { return -2.0 * p.C(2, 4) * p.D(3, 1) * p.c(0) * p.c(2); }},  // ZS(4, 1; 1, 1)

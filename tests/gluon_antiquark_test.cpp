@@ -31,11 +31,7 @@ using P = const Point&;
 using K = const ZCouplings&;
 
 // Straight entries written out with table B itself, B~[0] = −B[0] folded
-// into the signs.  Z-boson member and photon member of ZS(0,1;0,0), the first
-// pair of both tables:
-Complex t3(P s) { return -2.0 * s.C(3, 0) * s.D(2, 1) * s.c(1) * s.c(3); }
-Complex t5(P s) { return -2.0 * s.C(3, 0) * s.D(2, 1) * s.c(4) * s.c(5); }
-// XS(0,8,4;D), the same entry in both tables.
+// into the signs.  XS(0,8,4;D), the same entry in both tables:
 Complex t8(P s) {
     return s.c(6) * s.A(0) * s.A(4) * s.B(8) * s.B(8) - s.c(6) * s.A(8) * s.A(8) * s.B(0) * s.B(4) +
            s.c(6) * s.D(0, 8) * s.C(8, 4);
@@ -44,12 +40,10 @@ Complex zs0411(P s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(0) * s.c(2); }
 Complex zs0411_photon(P s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(4) * s.c(5); }
 
 // The entries at the same places in both tables.
-const std::vector<EntryCase> shared_examples = {
-    {3, t3},
-    {5, t5},
-    {7, [](P s) { return t3(s) * s.answers[0] + t5(s) * s.answers[1]; }},
-    {8, t8},
-};
+const std::vector<EntryCase> shared_examples = joined({
+    z_group(3, [](P s, K k) { return -2.0 * s.C(3, 0) * s.D(2, 1) * k.c1 * k.c3; }),  // ZS(0,1;0,0)
+    {{8, t8}},
+});
 
 // Every flip Z-function group and every flip X-function entry, written with
 // B~.  A physical host has B = 0, so these entries vanish at its points and

@@ -32,25 +32,22 @@ using P = const Point&;
 using K = const ZCouplings&;
 
 // Straight entries written out with table B itself, B~[0] = −B[0] folded
-// into the signs.  ZS(0, 4; 0, 0), the first group of both tables:
-Complex zs_040_z(P s) { return -2.0 * s.C(3, 0) * s.D(2, 4) * s.c(1) * s.c(3); }
-Complex zs_040_a(P s) { return -2.0 * s.C(3, 0) * s.D(2, 4) * s.c(4) * s.c(5); }
-// XS(4, 8, 4; D), the diagonal X entry of the outgoing quark:
+// into the signs.  XS(4, 8, 4; D), the diagonal X entry of the outgoing quark:
 Complex xs_484(P s) {
     return s.c(6) * (s.A(4) * s.A(4) * s.B(8) * s.B(8) + s.A(8) * s.A(8) * s.B(4) * s.B(4) + s.D(4, 8) * s.C(8, 4));
 }
 
 // The entries at the same places in both tables.
-const std::vector<EntryCase> shared_examples = {
-    {3, zs_040_z},
-    {5, zs_040_a},
-    {7, [](P s) { return zs_040_z(s) * s.answers[0] + zs_040_a(s) * s.answers[1]; }},
-    // XS(0, 8, 1; D)
-    {8, [](P s) {
-         return s.c(6) * (s.A(0) * s.A(1) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(1) +
-                          s.D(0, 8) * s.C(8, 1));
-     }},
-};
+const std::vector<EntryCase> shared_examples = joined({
+    z_group(3, [](P s, K k) { return -2.0 * s.C(3, 0) * s.D(2, 4) * k.c1 * k.c3; }),  // ZS(0, 4; 0, 0)
+    {
+        // XS(0, 8, 1; D)
+        {8, [](P s) {
+             return s.c(6) * (s.A(0) * s.A(1) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(1) +
+                              s.D(0, 8) * s.C(8, 1));
+         }},
+    },
+});
 
 // Every flip Z-function group and every flip X-function entry, written with
 // B~.  A physical host has B = 0, so these entries vanish at its points and

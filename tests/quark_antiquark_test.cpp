@@ -37,15 +37,9 @@ int size_of(const std::string& name) { return is_emitter(name) ? emitter_size : 
 using P = const Point&;
 using K = const ZCouplings&;
 
-// Straight entries written out with table B itself (B~[0] = −B[0] folded
-// into the signs).  Both tables begin with the same group, ZS(0, 4; 0, 0).
-Complex t3(P p) { return -2.0 * p.C(3, 0) * p.D(2, 4) * p.c(1) * p.c(3); }
-Complex t5(P p) { return -2.0 * p.C(3, 0) * p.D(2, 4) * p.c(4) * p.c(5); }
-const std::vector<EntryCase> first_group = {
-    {3, t3},
-    {5, t5},
-    {7, [](P p) { return t3(p) * p.answers[0] + t5(p) * p.answers[1]; }},
-};
+// Both tables begin with the same group, ZS(0, 4; 0, 0).
+const std::vector<EntryCase> first_group =
+    z_group(3, [](P p, K k) { return -2.0 * p.C(3, 0) * p.D(2, 4) * k.c1 * k.c3; });
 
 // Every flip Z-function group and every flip X-function entry, written with
 // B~.  A physical host has B = 0, so these entries vanish at its points and
@@ -114,6 +108,8 @@ const std::vector<EntryCase> emitter_flips = joined({
     },
 });
 
+// Straight entries written out with table B itself (B~[0] = −B[0] folded
+// into the signs).
 const std::vector<EntryCase> plain_entries = joined({
     first_group,
     plain_flips,

@@ -224,13 +224,16 @@ void make_d_equal_c(Basic_Sfuncs& store) {
         for (int j = 0; j < Basic_Sfuncs::vectors; ++j) store.D[i][j] = store.C[i][j];
 }
 
+GroupEntries group_entries(int z) { return z == 3 ? GroupEntries{3, 5, 7} : GroupEntries{z, z + 1, z + 2}; }
+
 std::vector<EntryCase> z_group(int z, ZFormula member) {
     const auto zboson = [member](const Point& p) { return member(p, {p.c(0), p.c(1), p.c(2), p.c(3)}); };
     const auto photon = [member](const Point& p) { return member(p, {p.c(4), p.c(4), p.c(5), p.c(5)}); };
+    const GroupEntries g = group_entries(z);
     return {
-        {z, zboson},
-        {z + 1, photon},
-        {z + 2, [zboson, photon](const Point& p) { return zboson(p) * p.answers[0] + photon(p) * p.answers[1]; }},
+        {g.zboson, zboson},
+        {g.photon, photon},
+        {g.sum, [zboson, photon](const Point& p) { return zboson(p) * p.answers[0] + photon(p) * p.answers[1]; }},
     };
 }
 

@@ -168,9 +168,16 @@ struct ZCouplings {
     Complex c0, c1, c2, c3;
 };
 using ZFormula = std::function<Complex(const Point&, const ZCouplings&)>;
-// A Z-function group from the formula of its members: the Z-boson member at
-// z, the photon member at z + 1 and their boson sum T[z]·PZ + T[z + 1]·PA at
-// z + 2.
+
+// The entries of the Z-function group whose Z-boson member is z: the photon
+// member and the boson sum follow it, z + 1 and z + 2, except in the group
+// that opens every table, T3, PZ = T4, T5, PA = T6, T7.
+struct GroupEntries {
+    int zboson, photon, sum;
+};
+GroupEntries group_entries(int z);
+// A Z-function group from the formula of its members, with its boson sum
+// T[zboson]·PZ + T[photon]·PA.
 std::vector<EntryCase> z_group(int z, ZFormula member);
 
 // The propagator entries: PZ at 4, PA at 6, P0 and P1 at the given entries.
