@@ -220,45 +220,43 @@ TEST(AntiquarkQuarkRows, SimpleTermTablesGiveTheirSignPatterns) {
     }
 }
 
-// Which columns an entry reaches: the rows that read it, in column 0, 1 or both.
-struct Reach {
-    int entry;
-    int columns;  // 0, 1 or 2 for both
-    std::vector<int> rows;
-};
-
 // Every non-empty row, and those on polarisation vector 8 and on 9.
 const std::vector<int> all_rows = non_empty_rows();
 const std::vector<int> v8_rows = {0, 1, 2, 3, 12, 13, 14, 15}, v9_rows = {16, 17, 18, 19, 28, 29, 30, 31};
 
 const std::vector<Reach> plain_reach = {
-    {18, 0, all_rows}, {33, 1, all_rows},
+    {18, in_column0, all_rows}, {33, in_column1, all_rows},
     // X entries
-    {8, 0, v8_rows}, {81, 0, v9_rows}, {82, 0, {16, 28}}, {17, 0, {2, 14}}, {84, 0, {17, 29}}, {34, 0, {3, 15}},
-    {19, 1, v8_rows}, {83, 1, v9_rows}, {28, 1, {0, 1, 12, 13}}, {85, 1, {18, 19, 30, 31}},
+    {8, in_column0, v8_rows}, {81, in_column0, v9_rows}, {82, in_column0, {16, 28}}, {17, in_column0, {2, 14}},
+    {84, in_column0, {17, 29}}, {34, in_column0, {3, 15}},
+    {19, in_column1, v8_rows}, {83, in_column1, v9_rows}, {28, in_column1, {0, 1, 12, 13}},
+    {85, in_column1, {18, 19, 30, 31}},
     // boson sums of the quark-leg terms
-    {7, 2, {0, 16}}, {23, 2, {2, 18}}, {12, 2, {1, 17}}, {38, 2, {3, 19}},
-    {53, 2, {12, 28}}, {62, 2, {14, 30}}, {56, 2, {13, 29}}, {71, 2, {15, 31}},
+    {7, in_both, {0, 16}}, {23, in_both, {2, 18}}, {12, in_both, {1, 17}}, {38, in_both, {3, 19}},
+    {53, in_both, {12, 28}}, {62, in_both, {14, 30}}, {56, in_both, {13, 29}}, {71, in_both, {15, 31}},
     // boson sums of the gluon terms
-    {16, 0, {16, 17}}, {50, 0, {2, 3}}, {59, 0, {28, 29}}, {80, 0, {14, 15}},
-    {27, 1, {0}}, {32, 1, {18}}, {42, 1, {1}}, {46, 1, {19}},
-    {65, 1, {12}}, {68, 1, {30}}, {74, 1, {13}}, {77, 1, {31}},
+    {16, in_column0, {16, 17}}, {50, in_column0, {2, 3}}, {59, in_column0, {28, 29}}, {80, in_column0, {14, 15}},
+    {27, in_column1, {0}}, {32, in_column1, {18}}, {42, in_column1, {1}}, {46, in_column1, {19}},
+    {65, in_column1, {12}}, {68, in_column1, {30}}, {74, in_column1, {13}}, {77, in_column1, {31}},
 };
 
 const std::vector<Reach> emitter_reach = {
-    {19, 0, all_rows}, {34, 1, all_rows},
+    {19, in_column0, all_rows}, {34, in_column1, all_rows},
     // X entries
-    {8, 0, v8_rows}, {84, 0, v9_rows}, {17, 0, {0, 12}}, {85, 0, {16, 28}}, {18, 0, {2, 14}}, {86, 0, {18, 30}},
-    {35, 0, {1, 13}}, {89, 0, {17, 29}}, {36, 0, {3, 15}}, {90, 0, {19, 31}},
-    {20, 1, v8_rows}, {87, 1, v9_rows}, {29, 1, {0, 1, 12, 13}}, {88, 1, {16, 17, 28, 29}},
-    {53, 1, {2, 3, 14, 15}}, {91, 1, {18, 19, 30, 31}},
+    {8, in_column0, v8_rows}, {84, in_column0, v9_rows}, {17, in_column0, {0, 12}}, {85, in_column0, {16, 28}},
+    {18, in_column0, {2, 14}}, {86, in_column0, {18, 30}},
+    {35, in_column0, {1, 13}}, {89, in_column0, {17, 29}}, {36, in_column0, {3, 15}}, {90, in_column0, {19, 31}},
+    {20, in_column1, v8_rows}, {87, in_column1, v9_rows}, {29, in_column1, {0, 1, 12, 13}},
+    {88, in_column1, {16, 17, 28, 29}},
+    {53, in_column1, {2, 3, 14, 15}}, {91, in_column1, {18, 19, 30, 31}},
     // boson sums of the quark-leg terms
-    {7, 2, {0, 16}}, {24, 2, {2, 18}}, {12, 2, {1, 17}}, {40, 2, {3, 19}},
-    {56, 2, {12, 28}}, {65, 2, {14, 30}}, {59, 2, {13, 29}}, {74, 2, {15, 31}},
+    {7, in_both, {0, 16}}, {24, in_both, {2, 18}}, {12, in_both, {1, 17}}, {40, in_both, {3, 19}},
+    {56, in_both, {12, 28}}, {65, in_both, {14, 30}}, {59, in_both, {13, 29}}, {74, in_both, {15, 31}},
     // boson sums of the gluon terms
-    {16, 0, {0, 1, 16, 17}}, {52, 0, {2, 3, 18, 19}}, {62, 0, {12, 13, 28, 29}}, {83, 0, {14, 15, 30, 31}},
-    {28, 1, {0, 16}}, {33, 1, {2, 18}}, {44, 1, {1, 17}}, {48, 1, {3, 19}},
-    {68, 1, {12, 28}}, {71, 1, {14, 30}}, {77, 1, {13, 29}}, {80, 1, {15, 31}},
+    {16, in_column0, {0, 1, 16, 17}}, {52, in_column0, {2, 3, 18, 19}}, {62, in_column0, {12, 13, 28, 29}},
+    {83, in_column0, {14, 15, 30, 31}},
+    {28, in_column1, {0, 16}}, {33, in_column1, {2, 18}}, {44, in_column1, {1, 17}}, {48, in_column1, {3, 19}},
+    {68, in_column1, {12, 28}}, {71, in_column1, {14, 30}}, {77, in_column1, {13, 29}}, {80, in_column1, {15, 31}},
 };
 
 // Every entry of the table changed in turn: exactly the columns that read it
@@ -272,27 +270,9 @@ TEST(AntiquarkQuarkRows, EachEntryReachesExactlyTheColumnsThatReadIt) {
         auto object = make_unique(name, &store);
         ASSERT_NE(object, nullptr);
         const int size = emitter ? kEmitterSize : kPlainSize;
-        const std::vector<Complex> base = random_table(size, 21);
-        set_table(*object, base);
-        const std::vector<Complex> before = rebuilt_columns(*object);
-
-        std::vector<std::set<std::pair<int, int>>> reach(size);
-        for (const Reach& r : emitter ? emitter_reach : plain_reach)
-            for (int n : r.rows)
-                for (int m = 0; m < 2; ++m)
-                    if (r.columns == 2 || r.columns == m) reach[r.entry].insert({n, m});
-
-        for (int k = 0; k < size; ++k) {
-            std::vector<Complex> changed = base;
-            changed[k] += Complex(0.75, -1.25);
-            set_table(*object, changed);
-            const std::vector<Complex> after = rebuilt_columns(*object);
-            std::set<std::pair<int, int>> moved;
-            for (int n = 0; n < 32; ++n)
-                for (int m = 0; m < 2; ++m)
-                    if (column(after, n, m) != column(before, n, m)) moved.insert({n, m});
-            EXPECT_EQ(moved, reach[k]) << "entry " << k;
-        }
+        const std::vector<ColumnSet> reached = columns_reached(*object, size, 21);
+        const std::vector<ColumnSet> reading = columns_reading(size, emitter ? emitter_reach : plain_reach);
+        for (int k = 0; k < size; ++k) EXPECT_EQ(reached[k], reading[k]) << "entry " << k;
     }
 }
 

@@ -380,45 +380,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- which rows read which entry
 
-// An entry and the rows whose column 0, column 1 or both read it.
-struct Read {
-    int entry;
-    int columns;  // 1: column 0, 2: column 1, 3: both
-    std::vector<int> rows;
-};
-
 const std::vector<int> h4_0 = {0, 1, 2, 3, 12, 13, 14, 15};
 const std::vector<int> h4_1 = {16, 17, 18, 19, 28, 29, 30, 31};
 const std::vector<int> all_rows = non_empty_rows();
 
-const std::vector<Read> plain_reads = {
-    {21, 1, all_rows}, {32, 2, all_rows},
+const std::vector<Reach> plain_reads = {
+    {21, in_column0, all_rows}, {32, in_column1, all_rows},
     // X-function entries
-    {16, 1, h4_0}, {82, 1, h4_1}, {46, 1, {2, 3, 14, 15}}, {81, 1, {16, 17, 28, 29}},
-    {22, 2, h4_0}, {83, 2, h4_1}, {31, 2, {0, 12}}, {45, 2, {1, 13}}, {84, 2, {18, 30}}, {85, 2, {19, 31}},
+    {16, in_column0, h4_0}, {82, in_column0, h4_1}, {46, in_column0, {2, 3, 14, 15}},
+    {81, in_column0, {16, 17, 28, 29}},
+    {22, in_column1, h4_0}, {83, in_column1, h4_1}, {31, in_column1, {0, 12}}, {45, in_column1, {1, 13}},
+    {84, in_column1, {18, 30}}, {85, in_column1, {19, 31}},
     // boson sums of the quark-leg terms
-    {15, 3, {0, 16}}, {26, 3, {1, 17}}, {20, 3, {2, 18}}, {44, 3, {3, 19}},
-    {59, 3, {12, 28}}, {65, 3, {13, 29}}, {62, 3, {14, 30}}, {77, 3, {15, 31}},
+    {15, in_both, {0, 16}}, {26, in_both, {1, 17}}, {20, in_both, {2, 18}}, {44, in_both, {3, 19}},
+    {59, in_both, {12, 28}}, {65, in_both, {13, 29}}, {62, in_both, {14, 30}}, {77, in_both, {15, 31}},
     // boson sums of the gluon terms
-    {11, 1, {2}}, {40, 1, {3}}, {56, 1, {14}}, {74, 1, {15}},
-    {7, 1, {16}}, {36, 1, {17}}, {53, 1, {28}}, {71, 1, {29}},
-    {30, 2, {0, 1}}, {68, 2, {12, 13}}, {50, 2, {18, 19}}, {80, 2, {30, 31}},
+    {11, in_column0, {2}}, {40, in_column0, {3}}, {56, in_column0, {14}}, {74, in_column0, {15}},
+    {7, in_column0, {16}}, {36, in_column0, {17}}, {53, in_column0, {28}}, {71, in_column0, {29}},
+    {30, in_column1, {0, 1}}, {68, in_column1, {12, 13}}, {50, in_column1, {18, 19}}, {80, in_column1, {30, 31}},
 };
 
-const std::vector<Read> emitter_reads = {
-    {22, 1, all_rows}, {34, 2, all_rows},
+const std::vector<Reach> emitter_reads = {
+    {22, in_column0, all_rows}, {34, in_column1, all_rows},
     // X-function entries
-    {17, 1, h4_0}, {85, 1, h4_1}, {8, 1, {0, 1, 12, 13}}, {49, 1, {2, 3, 14, 15}},
-    {84, 1, {16, 17, 28, 29}}, {91, 1, {18, 19, 30, 31}},
-    {23, 2, h4_0}, {86, 2, h4_1}, {32, 2, {0, 12}}, {47, 2, {1, 13}}, {33, 2, {2, 14}}, {48, 2, {3, 15}},
-    {87, 2, {16, 28}}, {89, 2, {17, 29}}, {88, 2, {18, 30}}, {90, 2, {19, 31}},
+    {17, in_column0, h4_0}, {85, in_column0, h4_1}, {8, in_column0, {0, 1, 12, 13}}, {49, in_column0, {2, 3, 14, 15}},
+    {84, in_column0, {16, 17, 28, 29}}, {91, in_column0, {18, 19, 30, 31}},
+    {23, in_column1, h4_0}, {86, in_column1, h4_1}, {32, in_column1, {0, 12}}, {47, in_column1, {1, 13}},
+    {33, in_column1, {2, 14}}, {48, in_column1, {3, 15}},
+    {87, in_column1, {16, 28}}, {89, in_column1, {17, 29}}, {88, in_column1, {18, 30}}, {90, in_column1, {19, 31}},
     // boson sums of the quark-leg terms
-    {16, 3, {0, 16}}, {27, 3, {1, 17}}, {21, 3, {2, 18}}, {46, 3, {3, 19}},
-    {62, 3, {12, 28}}, {68, 3, {13, 29}}, {65, 3, {14, 30}}, {80, 3, {15, 31}},
+    {16, in_both, {0, 16}}, {27, in_both, {1, 17}}, {21, in_both, {2, 18}}, {46, in_both, {3, 19}},
+    {62, in_both, {12, 28}}, {68, in_both, {13, 29}}, {65, in_both, {14, 30}}, {80, in_both, {15, 31}},
     // boson sums of the gluon terms
-    {7, 1, {0, 16}}, {38, 1, {1, 17}}, {12, 1, {2, 18}}, {42, 1, {3, 19}},
-    {56, 1, {12, 28}}, {74, 1, {13, 29}}, {59, 1, {14, 30}}, {77, 1, {15, 31}},
-    {31, 2, {0, 1, 16, 17}}, {53, 2, {2, 3, 18, 19}}, {71, 2, {12, 13, 28, 29}}, {83, 2, {14, 15, 30, 31}},
+    {7, in_column0, {0, 16}}, {38, in_column0, {1, 17}}, {12, in_column0, {2, 18}}, {42, in_column0, {3, 19}},
+    {56, in_column0, {12, 28}}, {74, in_column0, {13, 29}}, {59, in_column0, {14, 30}}, {77, in_column0, {15, 31}},
+    {31, in_column1, {0, 1, 16, 17}}, {53, in_column1, {2, 3, 18, 19}}, {71, in_column1, {12, 13, 28, 29}},
+    {83, in_column1, {14, 15, 30, 31}},
 };
 
 struct Dependencies : testing::TestWithParam<std::string> {};
@@ -428,31 +425,12 @@ struct Dependencies : testing::TestWithParam<std::string> {};
 TEST_P(Dependencies, EachEntryReachesExactlyTheRowsThatReadIt) {
     const std::string& name = GetParam();
     const int size = size_of(name);
-    const std::vector<Read>& reads = is_emitter(name) ? emitter_reads : plain_reads;
     Basic_Sfuncs store;
     auto o = make_unique(name, &store);
     ASSERT_TRUE(o);
-    std::vector<Complex> c = random_couplings(2);
-    o->SetCouplFlav(c);
-    const ObjectView v(o.get());
-    set_table(*o, random_table(size, 31));
-    const std::vector<Complex> before = rebuilt_columns(*o);
-
-    for (int e = 0; e < size; ++e) {
-        const auto it = std::find_if(reads.begin(), reads.end(), [e](const Read& r) { return r.entry == e; });
-        const Complex kept = v.terms[e];
-        v.terms[e] = kept + Complex(1.5, -0.5);
-        const std::vector<Complex> after = rebuilt_columns(*o);
-        v.terms[e] = kept;
-        for (int n = 0; n < 32; ++n) {
-            for (int m = 0; m < 2; ++m) {
-                const bool reads_it = it != reads.end() && (it->columns & (1 << m)) &&
-                                      std::find(it->rows.begin(), it->rows.end(), n) != it->rows.end();
-                EXPECT_EQ(after[2 * n + m] != before[2 * n + m], reads_it)
-                    << "T" << e << ", row " << n << ", column " << m;
-            }
-        }
-    }
+    const std::vector<ColumnSet> reached = columns_reached(*o, size, 31);
+    const std::vector<ColumnSet> reading = columns_reading(size, is_emitter(name) ? emitter_reads : plain_reads);
+    for (int e = 0; e < size; ++e) EXPECT_EQ(reached[e], reading[e]) << "T" << e;
 }
 
 INSTANTIATE_TEST_SUITE_P(QuarkAntiquark, Dependencies, testing::Values(plain_d, emitter_d));

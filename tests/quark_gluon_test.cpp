@@ -266,17 +266,10 @@ TEST_F(QuarkGluon, EachEntryReachesItsColumns) {
     const Case cases[] = {{"plain", plain.get(), plain_size, plain_reach},
                           {"emitter", emitter.get(), emitter_size, emitter_reach}};
     for (const Case& k : cases) {
-        std::map<int, Complex> table;
-        for (int i = 0; i < k.size; ++i) table[i] = Complex(0.5 + 0.01 * i, -0.3 + 0.02 * i);
-        const std::vector<Complex> base = rows_from(*k.object, k.size, 0., table);
+        const std::vector<ColumnSet> reached = columns_reached(*k.object, k.size, 37);
         for (int i = 0; i < k.size; ++i) {
-            std::map<int, Complex> changed = table;
-            changed[i] = table[i] * Complex(1.5, 0.25) + 0.125;
-            const std::vector<Complex> columns = rows_from(*k.object, k.size, 0., changed);
-            int count = 0;
-            for (std::size_t j = 0; j < columns.size(); ++j) count += columns[j] != base[j];
             const auto it = k.reach.find(i);
-            EXPECT_EQ(count, it == k.reach.end() ? 0 : it->second) << k.what << " T" << i;
+            EXPECT_EQ(static_cast<int>(reached[i].size()), it == k.reach.end() ? 0 : it->second) << k.what << " T" << i;
         }
     }
 }

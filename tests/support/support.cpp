@@ -219,6 +219,32 @@ std::vector<Complex> rebuilt_columns(Values& object) {
     return all_columns(object);
 }
 
+std::vector<ColumnSet> columns_reached(Values& object, int size, unsigned seed) {
+    const std::vector<Complex> base = random_table(size, seed);
+    set_table(object, base);
+    const std::vector<Complex> before = all_columns(object);
+    std::vector<ColumnSet> out(size);
+    for (int k = 0; k < size; ++k) {
+        std::vector<Complex> changed = base;
+        changed[k] += Complex(0.75, -1.25);
+        set_table(object, changed);
+        const std::vector<Complex> after = all_columns(object);
+        for (int n = 0; n < 32; ++n)
+            for (int m = 0; m < 2; ++m)
+                if (column(after, n, m) != column(before, n, m)) out[k].insert({n, m});
+    }
+    return out;
+}
+
+std::vector<ColumnSet> columns_reading(int size, const std::vector<Reach>& reads) {
+    std::vector<ColumnSet> out(size);
+    for (const Reach& r : reads)
+        for (int n : r.rows)
+            for (int m = 0; m < 2; ++m)
+                if (r.columns & (1 << m)) out[r.entry].insert({n, m});
+    return out;
+}
+
 void make_d_equal_c(Basic_Sfuncs& store) {
     for (int i = 0; i < Basic_Sfuncs::vectors; ++i)
         for (int j = 0; j < Basic_Sfuncs::vectors; ++j) store.D[i][j] = store.C[i][j];

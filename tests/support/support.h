@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,6 +153,23 @@ void set_table(Values& object, const std::vector<Complex>& table);
 std::vector<Complex> set_table(Values& object, int size, const std::function<Complex(int)>& value);
 // all_columns with every row rebuilt from what the term table holds now.
 std::vector<Complex> rebuilt_columns(Values& object);
+// Graph columns as (row, column) pairs.
+using ColumnSet = std::set<std::pair<int, int>>;
+// Entry by entry: the columns that change when that entry of a random term
+// table changes and every row is rebuilt.
+std::vector<ColumnSet> columns_reached(Values& object, int size, unsigned seed);
+
+// The rows of an entry's Reach name column 0, column 1 or both of them.
+enum ReadIn { in_column0 = 1, in_column1 = 2, in_both = 3 };
+struct Reach {
+    int entry;
+    ReadIn columns;
+    std::vector<int> rows;
+};
+// Entry by entry, the columns that the list says read it; none for an entry
+// the list does not name.
+std::vector<ColumnSet> columns_reading(int size, const std::vector<Reach>& reads);
+
 // Table D made equal to table C, element for element.
 void make_d_equal_c(Basic_Sfuncs& store);
 
