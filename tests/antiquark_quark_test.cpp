@@ -279,10 +279,7 @@ TEST(AntiquarkQuarkRows, EachEntryReachesExactlyTheColumnsThatReadIt) {
 // ------------------------------------------------------------ gluon-emitter variant against plain
 
 // The gluon term the variant adds to each single-term column of the plain
-// rows: row, column, sign, boson sum, X entry (the variant's numbers).
-struct AddedTerm {
-    int row, column, sign, boson, x;
-};
+// rows, in the variant's numbers.
 const std::vector<AddedTerm> kAddedTerms = {
     {0, 0, +1, 16, 17},  {1, 0, +1, 16, 35},  {2, 1, -1, 33, 53},  {3, 1, -1, 48, 53},
     {12, 0, +1, 62, 17}, {13, 0, +1, 62, 35}, {14, 1, -1, 71, 53}, {15, 1, -1, 80, 53},
@@ -310,20 +307,10 @@ TEST(AntiquarkQuarkEmitter, ColumnsDifferFromPlainByTheAddedGluonTerm) {
     auto emitter = calculated(kEmitterClasses[0], point);
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(emitter, nullptr);
-    const Complex* T = ObjectView(emitter.get()).terms;
-    const Complex P[2] = {T[19], T[34]};
-    std::vector<Complex> added(64, 0.0);
-    for (const AddedTerm& a : kAddedTerms)
-        added[2 * a.row + a.column] = P[a.column] * (double(a.sign) * T[a.boson] * T[a.x]);
+    expect_plain_columns_plus_added_terms(*plain, *emitter, 19, 34, kAddedTerms);
+    // Every column of the variant holds a term of its own.
     for (int n : non_empty_rows())
-        for (int m = 0; m < 2; ++m) {
-            const Complex difference = emitter->Evaluate(m, n) - plain->Evaluate(m, n);
-            const Complex scale = plain->Evaluate(m, n);
-            EXPECT_LE(std::abs(difference - added[2 * n + m]), 1e-12 * (1.0 + std::abs(scale)))
-                << "row " << n << " column " << m;
-            // Every column of the variant holds a term of its own.
-            EXPECT_NE(emitter->Evaluate(m, n), Complex(0.0)) << "row " << n << " column " << m;
-        }
+        for (int m = 0; m < 2; ++m) EXPECT_NE(emitter->Evaluate(m, n), Complex(0.0)) << "row " << n << " column " << m;
 }
 
 // Any plain term table, carried into the variant's numbering with the added

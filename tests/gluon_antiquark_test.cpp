@@ -414,29 +414,25 @@ TEST(GluonAntiquark, RowsFollowTheLabelPatterns) {
 // The rows of the variant against those of the plain class of its flavour at
 // the same point: a column listed here differs by P_c times the added terms,
 // every other column agrees; the plain columns with nothing before the
-// additions are its unwritten columns and read +0.0 in both parts.
-struct Added {
-    int row, column;
-    bool plain_unwritten;
-    std::vector<std::pair<int, int>> terms;  // (boson sum, X entry), variant numbers; all signs follow the column
-};
-const std::vector<Added> added_terms = {
-    {0, 1, true, {{23, 24}}},
-    {1, 0, false, {{7, 32}}},
-    {3, 0, false, {{40, 32}}},
-    {3, 1, true, {{23, 51}, {28, 52}}},
-    {12, 1, true, {{64, 24}}},
-    {13, 0, false, {{55, 32}}},
-    {15, 0, false, {{70, 32}}},
-    {15, 1, true, {{64, 51}, {67, 52}}},
-    {16, 0, false, {{12, 78}}},
-    {16, 1, true, {{82, 24}, {86, 29}}},
-    {18, 0, false, {{44, 78}}},
-    {19, 1, true, {{86, 52}}},
-    {28, 0, false, {{58, 78}}},
-    {28, 1, true, {{91, 24}, {94, 29}}},
-    {30, 0, false, {{73, 78}}},
-    {31, 1, true, {{94, 52}}},
+// additions are its unwritten columns and read +0.0 in both parts.  In
+// column 0 the added terms carry +, in column 1 −.
+const std::vector<AddedTerm> added_terms = {
+    {0, 1, -1, 23, 24},
+    {1, 0, +1, 7, 32},
+    {3, 0, +1, 40, 32},
+    {3, 1, -1, 23, 51}, {3, 1, -1, 28, 52},
+    {12, 1, -1, 64, 24},
+    {13, 0, +1, 55, 32},
+    {15, 0, +1, 70, 32},
+    {15, 1, -1, 64, 51}, {15, 1, -1, 67, 52},
+    {16, 0, +1, 12, 78},
+    {16, 1, -1, 82, 24}, {16, 1, -1, 86, 29},
+    {18, 0, +1, 44, 78},
+    {19, 1, -1, 86, 52},
+    {28, 0, +1, 58, 78},
+    {28, 1, -1, 91, 24}, {28, 1, -1, 94, 29},
+    {30, 0, +1, 73, 78},
+    {31, 1, -1, 94, 52},
 };
 
 TEST(GluonAntiquark, VariantRowsArePlainRowsPlusTheAddedTerms) {
@@ -447,7 +443,6 @@ TEST(GluonAntiquark, VariantRowsArePlainRowsPlusTheAddedTerms) {
             Point point(seed);
             auto emitter = calculated(emitter_name, point);
             ASSERT_TRUE(emitter) << "no factory";
-            const Complex* T = ObjectView(emitter.get()).terms;
             for (const std::string& plain_name : plain_classes) {
                 if (quark_code(plain_name) != quark_code(emitter_name)) continue;
                 SCOPED_TRACE(plain_name);
@@ -459,28 +454,13 @@ TEST(GluonAntiquark, VariantRowsArePlainRowsPlusTheAddedTerms) {
                 all_columns(*plain);
                 fill_random(point.store, seed);
                 point.calculate(*plain);
-                for (int n = 0; n < 32; ++n) {
-                    for (int m = 0; m < 2; ++m) {
-                        SCOPED_TRACE(testing::Message() << "row " << n << " column " << m);
-                        const Complex p = plain->Evaluate(m, n), e = emitter->Evaluate(m, n);
-                        const auto it = std::find_if(added_terms.begin(), added_terms.end(),
-                                                     [&](const Added& a) { return a.row == n && a.column == m; });
-                        if (it == added_terms.end()) {
-                            EXPECT_TRUE(agrees(e, p));
-                            continue;
+                expect_plain_columns_plus_added_terms(*plain, *emitter, 19, 31, added_terms);
+                for (int n = 0; n < 32; ++n)
+                    for (int m = 0; m < 2; ++m)
+                        if (gqbar.unwritten(n, m)) {
+                            const Complex p = plain->Evaluate(m, n);
+                            EXPECT_TRUE(same_bits(p, Complex(0, 0))) << "row " << n << " column " << m << ": " << p;
                         }
-                        // column 0: gluon terms +; column 1: all terms −
-                        const double sign = m == 0 ? +1 : -1;
-                        Complex extra;
-                        for (auto [b, x] : it->terms) extra += sign * T[b] * T[x];
-                        extra *= T[m == 0 ? 19 : 31];
-                        EXPECT_TRUE(agrees(e, p + extra, std::abs(p) + std::abs(extra)));
-                        if (it->plain_unwritten) {
-                            EXPECT_EQ(p, Complex(0, 0));
-                            EXPECT_FALSE(std::signbit(p.real()) || std::signbit(p.imag()));
-                        }
-                    }
-                }
             }
         }
     }

@@ -150,7 +150,8 @@ TEST(GluonQuark, EntriesMatchTheirFormulasAtRandomTables) {
         const std::vector<std::string>* classes;
         const std::vector<EntryCase>* entries;
     };
-    for (const ShapeCase& shape : {ShapeCase{&plain_classes, &plain_entries}, ShapeCase{&emitter_classes, &emitter_entries}}) {
+    for (const ShapeCase& shape :
+         {ShapeCase{&plain_classes, &plain_entries}, ShapeCase{&emitter_classes, &emitter_entries}}) {
         for (const std::string& name : *shape.classes) {
             for (unsigned seed : {3u, 4u, 5u}) {
                 SCOPED_TRACE(name + " seed " + std::to_string(seed));
@@ -424,53 +425,34 @@ TEST(GluonQuark, PlainUnwrittenColumnsAreLeftAlone) {
 
 // At one point, sixteen columns of the variant hold the plain terms alone and
 // agree with the plain class; each of the other sixteen is the plain column
-// (0 where unwritten) plus P_c times the terms the variant adds.  Entry
-// numbers are the variant's.
+// (0 where unwritten) plus P_c times the terms the variant adds, and no
+// column of the variant is 0.  Entry numbers are the variant's.
 TEST(GluonQuark, GluonEmitterAddsTermsToThePlainColumns) {
-    struct Added {
-        int row, column;
-        std::vector<FormTerm> terms;  // boson and X entry as numbers of the variant
+    const std::vector<AddedTerm> added = {
+        {0, 1, +1, 23, 24},
+        {1, 0, -1, 7, 32},
+        {2, 0, -1, 7, 37},  {2, 0, -1, 12, 38},
+        {2, 1, +1, 42, 24},
+        {12, 1, +1, 64, 24},
+        {13, 0, -1, 55, 32},
+        {14, 0, -1, 55, 37}, {14, 0, -1, 58, 38},
+        {14, 1, +1, 70, 24},
+        {17, 0, -1, 80, 32}, {17, 0, -1, 84, 33},
+        {17, 1, +1, 28, 88},
+        {18, 0, -1, 84, 38},
+        {19, 1, +1, 46, 88},
+        {29, 0, -1, 91, 32}, {29, 0, -1, 94, 33},
+        {29, 1, +1, 67, 88},
+        {30, 0, -1, 94, 38},
+        {31, 1, +1, 73, 88},
     };
-    const auto term = [](int sign, int boson, int x) { return FormTerm{sign, std::to_string(boson), std::to_string(x)}; };
-    const std::vector<Added> added = {
-        {0, 1, {term(+1, 23, 24)}},
-        {1, 0, {term(-1, 7, 32)}},
-        {2, 0, {term(-1, 7, 37), term(-1, 12, 38)}},
-        {2, 1, {term(+1, 42, 24)}},
-        {12, 1, {term(+1, 64, 24)}},
-        {13, 0, {term(-1, 55, 32)}},
-        {14, 0, {term(-1, 55, 37), term(-1, 58, 38)}},
-        {14, 1, {term(+1, 70, 24)}},
-        {17, 0, {term(-1, 80, 32), term(-1, 84, 33)}},
-        {17, 1, {term(+1, 28, 88)}},
-        {18, 0, {term(-1, 84, 38)}},
-        {19, 1, {term(+1, 46, 88)}},
-        {29, 0, {term(-1, 91, 32), term(-1, 94, 33)}},
-        {29, 1, {term(+1, 67, 88)}},
-        {30, 0, {term(-1, 94, 38)}},
-        {31, 1, {term(+1, 73, 88)}},
-    };
-    for_each_flavour({29u, 30u}, [&](const Point& point, Values& plain, Values& emitter) {
-        const Complex* E = ObjectView(&emitter).terms;
-        int alone = 0;
-        for (int n = 0; n < 32; ++n) {
-            if (empty_row(n)) continue;
-            for (int c : {0, 1}) {
-                const auto a = std::find_if(added.begin(), added.end(),
-                                            [&](const Added& x) { return x.row == n && x.column == c; });
-                Complex delta = 0;
-                if (a == added.end())
-                    ++alone;
-                else
-                    for (const FormTerm& t : a->terms)
-                        delta += double(t.sign) * E[std::stoi(t.boson)] * E[std::stoi(t.x)];
-                const Complex P = c == 0 ? point.answers[2] : point.answers[3];
-                const Complex got = emitter.Evaluate(c, n);
-                EXPECT_NE(got, Complex(0)) << "row " << n << " column " << c;
-                EXPECT_TRUE(agrees(got, plain.Evaluate(c, n) + P * delta)) << "row " << n << " column " << c;
-            }
-        }
-        EXPECT_EQ(alone, 16);
+    ColumnSet changed;
+    for (const AddedTerm& a : added) changed.insert({a.row, a.column});
+    EXPECT_EQ(changed.size(), 16u);
+    for_each_flavour({29u, 30u}, [&](const Point&, Values& plain, Values& emitter) {
+        expect_plain_columns_plus_added_terms(plain, emitter, 19, 31, added);
+        for (int n : non_empty_rows())
+            for (int c : {0, 1}) EXPECT_NE(emitter.Evaluate(c, n), Complex(0)) << "row " << n << " column " << c;
     });
 }
 

@@ -246,7 +246,8 @@ TEST_P(AnnihilationClasses, RowMagnitudesDoNotDependOnTheGaugeVector) {
 
 bool annihilation_class(const ClassCase& c) { return annihilation(c.ordering); }
 
-INSTANTIATE_TEST_SUITE_P(Library, AnnihilationClasses, ::testing::ValuesIn(classes_where(annihilation_class)), class_name);
+INSTANTIATE_TEST_SUITE_P(Library, AnnihilationClasses, ::testing::ValuesIn(classes_where(annihilation_class)),
+                         class_name);
 
 // A gluon-emitter variant computes the amplitude as a linear function of the
 // polarisation vector exactly, for vectors that are no polarisations at all

@@ -443,11 +443,7 @@ const Renumbering emitter_number{plain_size, {{0, 0}, {8, 1}, {32, 2}, {46, 3}, 
 
 // The gluon term that the variant adds to the plain shape's single-term
 // column of a row, in the variant's numbering.
-struct Added {
-    int row, column, sign, boson, x;
-};
-
-const Added added_terms[16] = {
+const std::vector<AddedTerm> added_terms = {
     {0, 0, -1, 7, 8},    {1, 0, -1, 38, 8},   {2, 1, +1, 53, 33},  {3, 1, +1, 53, 48},
     {12, 0, -1, 56, 8},  {13, 0, -1, 74, 8},  {14, 1, +1, 83, 33}, {15, 1, +1, 83, 48},
     {16, 1, +1, 31, 87}, {17, 1, +1, 31, 89}, {18, 0, -1, 12, 91}, {19, 0, -1, 42, 91},
@@ -477,23 +473,7 @@ TEST_P(Twins, VariantHoldsThePlainTableAndAddsOneGluonTermToEverySingleTermColum
             EXPECT_NE(te[e], Complex(0., 0.)) << "T" << e;
         }
 
-        const std::vector<Complex> rp = all_columns(*plain);
-        const std::vector<Complex> re = all_columns(*emitter);
-        const ObjectView v(emitter.get());
-        for (int n = 0; n < 32; ++n) {
-            for (int m = 0; m < 2; ++m) {
-                const Added* a = std::find_if(std::begin(added_terms), std::end(added_terms),
-                                              [n, m](const Added& k) { return k.row == n && k.column == m; });
-                if (a == std::end(added_terms)) {
-                    EXPECT_TRUE(agrees(re[2 * n + m], rp[2 * n + m])) << "row " << n << ", column " << m;
-                } else {
-                    const Complex P = v.terms[m == 0 ? 22 : 34];
-                    const Complex term = P * (double(a->sign) * v.terms[a->boson] * v.terms[a->x]);
-                    EXPECT_TRUE(agrees(re[2 * n + m] - rp[2 * n + m], term, std::abs(rp[2 * n + m])))
-                        << "row " << n << ", column " << m;
-                }
-            }
-        }
+        expect_plain_columns_plus_added_terms(*plain, *emitter, 22, 34, added_terms);
     }
 }
 

@@ -245,6 +245,25 @@ std::vector<ColumnSet> columns_reading(int size, const std::vector<Reach>& reads
     return out;
 }
 
+void expect_plain_columns_plus_added_terms(Values& plain, Values& emitter, int p0, int p1,
+                                           const std::vector<AddedTerm>& added) {
+    const Complex* T = ObjectView(&emitter).terms;
+    for (int n = 0; n < 32; ++n)
+        for (int m = 0; m < 2; ++m) {
+            const Complex P = T[m == 0 ? p0 : p1];
+            const Complex before = plain.Evaluate(m, n);
+            Complex terms(0., 0.);
+            double scale = std::abs(before);
+            for (const AddedTerm& a : added) {
+                if (a.row != n || a.column != m) continue;
+                const Complex term = double(a.sign) * T[a.boson] * T[a.x];
+                terms += term;
+                scale += std::abs(P * term);
+            }
+            EXPECT_TRUE(agrees(emitter.Evaluate(m, n), before + P * terms, scale)) << "row " << n << ", column " << m;
+        }
+}
+
 void make_d_equal_c(Basic_Sfuncs& store) {
     for (int i = 0; i < Basic_Sfuncs::vectors; ++i)
         for (int j = 0; j < Basic_Sfuncs::vectors; ++j) store.D[i][j] = store.C[i][j];

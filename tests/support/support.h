@@ -170,6 +170,19 @@ struct Reach {
 // the list does not name.
 std::vector<ColumnSet> columns_reading(int size, const std::vector<Reach>& reads);
 
+// A row term that a gluon-emitter variant adds to a column of its plain
+// shape: sign · T[boson] · T[x] in row `row`, column `column`, numbered as
+// the variant's entries.
+struct AddedTerm {
+    int row, column, sign, boson, x;
+};
+// Every column of the variant against the same column of a plain object
+// calculated at the same inputs: they differ by P_c times the signed sum of
+// the column's added terms, read from the variant's term table, whose quark
+// propagator entries are p0 and p1.
+void expect_plain_columns_plus_added_terms(Values& plain, Values& emitter, int p0, int p1,
+                                           const std::vector<AddedTerm>& added);
+
 // Table D made equal to table C, element for element.
 void make_d_equal_c(Basic_Sfuncs& store);
 
