@@ -17,19 +17,19 @@ namespace {
 
 using namespace wexmir::test;
 
-constexpr int kPlainSize = 86;
-constexpr int kEmitterSize = 92;
+constexpr int plain_size = 86;
+constexpr int emitter_size = 92;
 
 // The d and u classes of the plain shape (with their quark-emitter copies),
 // and of the gluon-emitter variant.
-const std::vector<std::string> kChannels = {"V2_3__db__d__mum__mup__G", "V2_3__ub__u__mum__mup__G"};
-const std::vector<std::string> kPlainClasses = with_suffixes(kChannels, {"", "__E0", "__E1"});
-const std::vector<std::string> kEmitterClasses = with_suffixes(kChannels, {"__E4"});
+const std::vector<std::string> channels = {"V2_3__db__d__mum__mup__G", "V2_3__ub__u__mum__mup__G"};
+const std::vector<std::string> plain_classes = with_suffixes(channels, {"", "__E0", "__E1"});
+const std::vector<std::string> emitter_classes = with_suffixes(channels, {"__E4"});
 
 // Plain entry number → gluon-emitter entry number: the plain entries keep
 // their order and move up past the six added X entries 17, 35, 53, 86, 88, 90.
-const Renumbering emitter_number{kPlainSize, {{0, 0}, {17, 1}, {34, 2}, {51, 3}, {83, 4}, {84, 5}, {85, 6}}};
-const std::vector<int> kAddedEntries = {17, 35, 53, 86, 88, 90};
+const Renumbering emitter_number{plain_size, {{0, 0}, {17, 1}, {34, 2}, {51, 3}, {83, 4}, {84, 5}, {85, 6}}};
+const std::vector<int> added_entries = {17, 35, 53, 86, 88, 90};
 
 // ------------------------------------------------------------ term entries
 
@@ -162,7 +162,7 @@ TEST(AntiquarkQuarkEntries, EntriesMatchTheirFormulasAtRandomTables) {
     for (unsigned seed : {11u, 12u}) {
         Point point(seed);
         for (bool is_emitter : {false, true}) {
-            for (const std::string& name : is_emitter ? kEmitterClasses : kPlainClasses) {
+            for (const std::string& name : is_emitter ? emitter_classes : plain_classes) {
                 SCOPED_TRACE(name + " seed " + std::to_string(seed));
                 auto object = calculated(name, point);
                 ASSERT_NE(object, nullptr);
@@ -187,7 +187,7 @@ TEST(AntiquarkQuarkRows, SimpleTermTablesGiveTheirSignPatterns) {
     const auto zeros = [](int size) { return std::vector<Complex>(size, 0.0); };
     const auto ones_but_added = [](int size) {
         std::vector<Complex> t(size, 1.0);
-        for (int k : kAddedEntries) t[k] = 0.0;
+        for (int k : added_entries) t[k] = 0.0;
         return t;
     };
     const std::set<int> single_minus = {0, 1, 12, 13, 18, 19, 30, 31};
@@ -202,9 +202,9 @@ TEST(AntiquarkQuarkRows, SimpleTermTablesGiveTheirSignPatterns) {
     Basic_Sfuncs store;
     for (const RowPattern& p : cases) {
         SCOPED_TRACE(p.what);
-        auto object = make_unique(p.emitter ? kEmitterClasses[0] : kPlainClasses[0], &store);
+        auto object = make_unique(p.emitter ? emitter_classes[0] : plain_classes[0], &store);
         ASSERT_NE(object, nullptr);
-        const int size = p.emitter ? kEmitterSize : kPlainSize;
+        const int size = p.emitter ? emitter_size : plain_size;
         // Rows built from a random table first, so a builder that fails to
         // store shows up as a stale value.
         set_table(*object, random_table(size, 5));
@@ -265,11 +265,11 @@ const std::vector<Reach> emitter_reach = {
 TEST(AntiquarkQuarkRows, EachEntryReachesExactlyTheColumnsThatReadIt) {
     Basic_Sfuncs store;
     for (bool emitter : {false, true}) {
-        const std::string name = emitter ? kEmitterClasses[1] : kPlainClasses[3];
+        const std::string name = emitter ? emitter_classes[1] : plain_classes[3];
         SCOPED_TRACE(name);
         auto object = make_unique(name, &store);
         ASSERT_NE(object, nullptr);
-        const int size = emitter ? kEmitterSize : kPlainSize;
+        const int size = emitter ? emitter_size : plain_size;
         const std::vector<ColumnSet> reached = columns_reached(*object, size, 21);
         const std::vector<ColumnSet> reading = columns_reading(size, emitter ? emitter_reach : plain_reach);
         for (int k = 0; k < size; ++k) EXPECT_EQ(reached[k], reading[k]) << "entry " << k;
@@ -280,7 +280,7 @@ TEST(AntiquarkQuarkRows, EachEntryReachesExactlyTheColumnsThatReadIt) {
 
 // The gluon term the variant adds to each single-term column of the plain
 // rows, in the variant's numbers.
-const std::vector<AddedTerm> kAddedTerms = {
+const std::vector<AddedTerm> added_terms = {
     {0, 0, +1, 16, 17},  {1, 0, +1, 16, 35},  {2, 1, -1, 33, 53},  {3, 1, -1, 48, 53},
     {12, 0, +1, 62, 17}, {13, 0, +1, 62, 35}, {14, 1, -1, 71, 53}, {15, 1, -1, 80, 53},
     {16, 1, -1, 28, 88}, {17, 1, -1, 44, 88}, {18, 0, +1, 52, 86}, {19, 0, +1, 52, 90},
@@ -290,24 +290,24 @@ const std::vector<AddedTerm> kAddedTerms = {
 TEST(AntiquarkQuarkEmitter, SameInputsGiveThePlainTableRenumbered) {
     Point point(31);
     for (int flavour = 0; flavour < 2; ++flavour) {
-        SCOPED_TRACE(kEmitterClasses[flavour]);
-        auto plain = calculated(kPlainClasses[3 * flavour], point);
-        auto emitter = calculated(kEmitterClasses[flavour], point);
+        SCOPED_TRACE(emitter_classes[flavour]);
+        auto plain = calculated(plain_classes[3 * flavour], point);
+        auto emitter = calculated(emitter_classes[flavour], point);
         ASSERT_NE(plain, nullptr);
         ASSERT_NE(emitter, nullptr);
         ObjectView p(plain.get()), e(emitter.get());
-        for (int k = 0; k < kPlainSize; ++k)
+        for (int k = 0; k < plain_size; ++k)
             EXPECT_TRUE(agrees(e.terms[emitter_number(k)], p.terms[k])) << "plain T" << k;
     }
 }
 
 TEST(AntiquarkQuarkEmitter, ColumnsDifferFromPlainByTheAddedGluonTerm) {
     Point point(41);
-    auto plain = calculated(kPlainClasses[0], point);
-    auto emitter = calculated(kEmitterClasses[0], point);
+    auto plain = calculated(plain_classes[0], point);
+    auto emitter = calculated(emitter_classes[0], point);
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(emitter, nullptr);
-    expect_plain_columns_plus_added_terms(*plain, *emitter, 19, 34, kAddedTerms);
+    expect_plain_columns_plus_added_terms(*plain, *emitter, 19, 34, added_terms);
     // Every column of the variant holds a term of its own.
     for (int n : non_empty_rows())
         for (int m = 0; m < 2; ++m) EXPECT_NE(emitter->Evaluate(m, n), Complex(0.0)) << "row " << n << " column " << m;
@@ -317,14 +317,14 @@ TEST(AntiquarkQuarkEmitter, ColumnsDifferFromPlainByTheAddedGluonTerm) {
 // X entries zero, gives the plain rows.
 TEST(AntiquarkQuarkEmitter, WithoutTheAddedEntriesTheRowsAreThePlainRows) {
     Basic_Sfuncs store;
-    auto plain = make_unique(kPlainClasses[1], &store);
-    auto emitter = make_unique(kEmitterClasses[0], &store);
+    auto plain = make_unique(plain_classes[1], &store);
+    auto emitter = make_unique(emitter_classes[0], &store);
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(emitter, nullptr);
-    const std::vector<Complex> plain_table = random_table(kPlainSize, 51);
-    std::vector<Complex> emitter_table = random_table(kEmitterSize, 52);
-    for (int k = 0; k < kPlainSize; ++k) emitter_table[emitter_number(k)] = plain_table[k];
-    for (int k : kAddedEntries) emitter_table[k] = 0.0;
+    const std::vector<Complex> plain_table = random_table(plain_size, 51);
+    std::vector<Complex> emitter_table = random_table(emitter_size, 52);
+    for (int k = 0; k < plain_size; ++k) emitter_table[emitter_number(k)] = plain_table[k];
+    for (int k : added_entries) emitter_table[k] = 0.0;
     set_table(*plain, plain_table);
     set_table(*emitter, emitter_table);
     const std::vector<Complex> p = rebuilt_columns(*plain), e = rebuilt_columns(*emitter);
