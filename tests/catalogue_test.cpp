@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/plain_complex.h"
 #include "host/Basic_Func.h"
 #include "host/standin/counters.h"
 #include "tests/support/counting_allocator.h"
+#include "tests/support/plain_product.h"
 #include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
@@ -301,10 +301,7 @@ TEST_P(EveryClass, ReadsTheTablesAfreshAfterEveryPcalcCall) {
             if (call == 1 && k == 7) expected = t_old[7];  // both members precede the call
             if (call == 0 && k == 7) {
                 // The first boson sum joins T3 from before the call with T5 from after it.
-                using WEXMIR::Plain;
-                const Plain sum = WEXMIR::load<Plain>(t_old[3]) * WEXMIR::load<Plain>(t[4]) +
-                                  WEXMIR::load<Plain>(t_new[5]) * WEXMIR::load<Plain>(t[6]);
-                expected = WEXMIR::store(sum);
+                expected = plus(times(t_old[3], t[4]), times(t_new[5], t[6]));
             }
             EXPECT_TRUE(same_bits(t[k], expected)) << "refresh at call " << call + 1 << ", entry " << k;
         }

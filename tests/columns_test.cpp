@@ -3,14 +3,14 @@
 // operations fixes the rounding of a column: a one-term column is
 // ((±P_c)·X)·B, a two-term column is P_c·(±B1·X1 ± B2·X2), and every complex
 // product is (ac − bd) + i(ad + bc) with each real operation rounded by
-// itself.  The tests are compiled with -ffp-contract=off, as the library is,
-// so nothing below is fused into a multiply-add.  Which terms a column holds
-// comes from the row lists of tests/support/shapes.cpp.
+// itself (tests/support/plain_product.h).  Which terms a column holds comes
+// from the row lists of tests/support/shapes.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "tests/support/plain_product.h"
 #include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
@@ -18,30 +18,20 @@ namespace {
 
 using namespace wexmir::test;
 
-// The two parts of a complex number and the arithmetic the columns use.
-struct Parts {
-    double re, im;
-};
-Parts parts(Complex z) { return {z.real(), z.imag()}; }
-Parts times(Parts a, Parts b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
-Parts plus(Parts a, Parts b) { return {a.re + b.re, a.im + b.im}; }
-Parts with_sign(int sign, Parts a) { return sign > 0 ? a : Parts{-a.re, -a.im}; }
-
 // Column m of row n of the shape from the term table T.
 Complex column_from(const Shape& s, const std::vector<Complex>& T, int n, int m) {
     const ColumnTerms& terms = s.terms(n, m);
-    const Parts P = parts(T[s.propagator(m)]);
-    Parts value{0., 0.};
+    const Complex P = T[s.propagator(m)];
     if (terms.size() == 1) {
         const RowTerm& t = terms[0];
-        value = times(times(with_sign(t.sign, P), parts(T[t.x])), parts(T[t.boson]));
-    } else if (terms.size() == 2) {
-        const RowTerm &a = terms[0], &b = terms[1];
-        const Parts first = times(parts(T[a.boson]), parts(T[a.x]));
-        const Parts second = times(parts(T[b.boson]), parts(T[b.x]));
-        value = times(P, plus(with_sign(a.sign, first), with_sign(b.sign, second)));
+        return times(times(with_sign(t.sign, P), T[t.x]), T[t.boson]);
     }
-    return {value.re, value.im};
+    if (terms.size() == 2) {
+        const RowTerm &a = terms[0], &b = terms[1];
+        const Complex first = times(T[a.boson], T[a.x]), second = times(T[b.boson], T[b.x]);
+        return times(P, plus(with_sign(a.sign, first), with_sign(b.sign, second)));
+    }
+    return {0., 0.};
 }
 
 void expect_columns(Values& object, const Shape& s, const std::vector<Complex>& T) {
