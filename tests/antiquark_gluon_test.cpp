@@ -22,49 +22,37 @@ const std::vector<std::string> plain_classes = with_suffixes(channels, {"", "__E
 const std::vector<std::string> emitter_classes = with_suffixes(channels, {"__E1"});
 
 // The X forms at a point, for the row terms that the two shapes do not
-// share: B~[0] = −B[0], F the pair table of the first pair, M that of both.
-Complex bt(const Point& s, int i) { return i == 0 ? -s.B(0) : s.B(i); }
+// share: F the pair table of the first pair, M that of both.
 Complex pair(const Point& s, char table, int i, int j) { return table == 'C' ? s.C(i, j) : s.D(i, j); }
 Complex xs_value(const Point& s, int p, int v, int r, char F) {
     const char G = F == 'C' ? 'D' : 'C';
-    return s.c(6) * (s.A(p) * s.A(r) * s.B(v) * s.B(v) + s.A(v) * s.A(v) * bt(s, p) * bt(s, r) +
+    return s.c(6) * (s.A(p) * s.A(r) * s.B(v) * s.B(v) + s.A(v) * s.A(v) * s.Bt(p) * s.Bt(r) +
                      pair(s, F, p, v) * pair(s, G, v, r));
 }
 Complex xf_value(const Point& s, int p, int v, int r, char M) {
-    return s.c(6) * s.A(v) * (bt(s, p) * pair(s, M, v, r) + bt(s, r) * pair(s, M, p, v));
+    return s.c(6) * s.A(v) * (s.Bt(p) * pair(s, M, v, r) + s.Bt(r) * pair(s, M, p, v));
 }
 
-// Written out as the tables state them, B~[0] = −B[0] folded in.
-const std::vector<EntryCase> plain_examples = {
-    {3, [](const Point& s) { return -2.0 * s.C(3, 4) * s.D(2, 0) * s.c(1) * s.c(3); }},
-    {5, [](const Point& s) { return -2.0 * s.C(3, 4) * s.D(2, 0) * s.c(4) * s.c(5); }},
-    {7, [](const Point& s) {
-         return -2.0 * s.C(3, 4) * s.D(2, 0) * s.c(1) * s.c(3) * s.answers[0] +
-                -2.0 * s.C(3, 4) * s.D(2, 0) * s.c(4) * s.c(5) * s.answers[1];
-     }},
-    {10, [](const Point& s) {
-         return -2.0 * s.A(3) * s.B(4) * s.D(2, 0) * s.c(1) * s.c(3) -
-                2.0 * s.A(3) * s.B(0) * s.D(2, 4) * s.c(0) * s.c(3);
-     }},
-    {11, [](const Point& s) {
-         return -2.0 * s.A(3) * s.B(4) * s.D(2, 0) * s.c(4) * s.c(5) -
-                2.0 * s.A(3) * s.B(0) * s.D(2, 4) * s.c(4) * s.c(5);
-     }},
-    {17, [](const Point& s) {
-         return s.c(6) * (s.A(1) * s.A(4) * s.B(8) * s.B(8) + s.A(8) * s.A(8) * s.B(1) * s.B(4) +
-                          s.D(1, 8) * s.C(8, 4));
-     }},
-    {32, [](const Point& s) {
-         return s.c(6) * s.A(8) * s.B(1) * s.D(0, 8) - s.c(6) * s.A(8) * s.B(0) * s.D(8, 1);
-     }},
-};
+// Entries written out with table B itself, B~[0] = −B[0] folded into the signs.
+// ZF(3,4,0;0), at T10 to T12 in both tables:
+const std::vector<EntryCase> zf_3400 = z_group(10, [](const Point& s, const ZCouplings& k) {
+    return -2.0 * s.A(3) * s.B(4) * s.D(2, 0) * k.c1 * k.c3 - 2.0 * s.A(3) * s.B(0) * s.D(2, 4) * k.c0 * k.c3;
+});
+const std::vector<EntryCase> plain_examples = joined({
+    zf_3400,
+    z_group(3, [](const Point& s, const ZCouplings& k) { return -2.0 * s.C(3, 4) * s.D(2, 0) * k.c1 * k.c3; }),
+    {
+        {17, [](const Point& s) {
+             return s.c(6) * (s.A(1) * s.A(4) * s.B(8) * s.B(8) + s.A(8) * s.A(8) * s.B(1) * s.B(4) +
+                              s.D(1, 8) * s.C(8, 4));
+         }},
+        {32, [](const Point& s) {
+             return s.c(6) * s.A(8) * s.B(1) * s.D(0, 8) - s.c(6) * s.A(8) * s.B(0) * s.D(8, 1);
+         }},
+    },
+});
 
-const std::vector<EntryCase> emitter_examples = {
-    {10, plain_examples[3].value},
-    {11, plain_examples[4].value},
-    {12, [](const Point& s) {
-         return plain_examples[3].value(s) * s.answers[0] + plain_examples[4].value(s) * s.answers[1];
-     }},
+const std::vector<EntryCase> emitter_examples = joined({zf_3400, {
     {25, [](const Point& s) {
          return 2.0 * s.A(2) * s.B(0) * s.C(4, 3) * s.c(1) * s.c(3) +
                 2.0 * s.A(2) * s.B(4) * s.C(0, 3) * s.c(0) * s.c(3);
@@ -83,7 +71,7 @@ const std::vector<EntryCase> emitter_examples = {
      }},
     {33, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.D(0, 8) - s.B(0) * s.D(8, 1)); }},
     {47, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.C(0, 8) - s.B(0) * s.C(8, 1)); }},
-};
+}});
 
 struct ShapeCase {
     const char* shape;
@@ -95,7 +83,7 @@ const ShapeCase shape_cases[] = {
     {"gluon emitter", &emitter_classes, joined({emitter_examples, propagator_entries(22, 34)})},
 };
 
-TEST(AntiquarkGluon, WorkedExampleEntriesAndPcalcCalls) {
+TEST(AntiquarkGluon, EntriesMatchTheirFormulasAndPcalcIsCalledInOrder) {
     for (const ShapeCase& shape : shape_cases) {
         for (const std::string& name : *shape.classes) {
             for (unsigned seed : {11u, 12u, 13u}) {
@@ -120,12 +108,12 @@ struct Valued {
 };
 
 // The entries of the Z-function pairs that start at the given Z-boson
-// members: member, photon member, boson sum (the first pair is T3, T5, T7).
+// members: member, photon member, boson sum.
 std::vector<int> pairs(std::initializer_list<int> members) {
     std::vector<int> out;
     for (int z : members) {
-        const std::vector<int> pair = z == 3 ? std::vector<int>{3, 5, 7} : std::vector<int>{z, z + 1, z + 2};
-        out.insert(out.end(), pair.begin(), pair.end());
+        const GroupEntries g = group_entries(z);
+        out.insert(out.end(), {g.zboson, g.photon, g.sum});
     }
     return out;
 }
@@ -172,7 +160,7 @@ std::vector<OnesCase> ones_cases() {
     return cases;
 }
 
-TEST(AntiquarkGluon, EveryInputOneGivesTheStatedEntries) {
+TEST(AntiquarkGluon, EntriesWhenEveryInputIsOne) {
     for (const OnesCase& c : ones_cases()) {
         SCOPED_TRACE(c.name);
         Point point(1);

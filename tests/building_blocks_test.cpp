@@ -1,8 +1,10 @@
 // The Z- and X-function forms against their written-out formulas, at random
-// spinor tables and couplings, and the plain complex product.
+// spinor tables and couplings, and the plain complex product against values
+// worked out by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -75,7 +77,7 @@ TEST_P(Fixture, ZFunctionFormsMatchTheirWrittenOutProducts) {
 
 TEST_P(Fixture, XFunctionFormsMatchTheirWrittenOutProducts) {
     const auto& c6 = c[6];
-    auto sq = [](Complex z) { return z * z; };
+    using wexmir::test::sq;
     const Case cases[] = {
         {"XS(1,8,1;D)", store(forms::x_function<XS(1, 8, 1, D_)>(in())),
          c6 * (sq(A(1)) * sq(B(8)) + sq(A(8)) * sq(B(1)) + D(1, 8) * C(8, 1))},
@@ -112,25 +114,33 @@ TEST_P(Fixture, NegatingB0FlipsOnlyTheB0ProductsAndLeavesSquaresAlone) {
 
 INSTANTIATE_TEST_SUITE_P(RandomTables, Fixture, testing::Values(1u, 2u, 3u, 20240u));
 
-TEST(PlainProduct, IsTheComponentFormulaWhereTheLibraryProductRecoversInfinities) {
-    const double inf = std::numeric_limits<double>::infinity();
-    const Complex a(inf, inf), b(1.0, 0.0);
-    // Plain: (inf·1 − inf·0, inf·0 + inf·1) = (NaN, NaN).
-    const Plain p = load<Plain>(a) * load<Plain>(b);
-    EXPECT_TRUE(std::isnan(p.re));
-    EXPECT_TRUE(std::isnan(p.im));
-    // The standard library's product recovers an infinite result instead.
-    volatile double re = a.real(), im = a.imag();
-    const Complex library = Complex(re, im) * b;
-    EXPECT_FALSE(std::isnan(library.real()) && std::isnan(library.imag()));
-}
-
-TEST(PlainProduct, MatchesTheComponentFormulaBitForBit) {
-    const Plain a{1.25, -3.5}, b{-0.75, 2.0};
-    const Plain p = a * b;
-    EXPECT_EQ(p.re, 1.25 * -0.75 - (-3.5 * 2.0));
-    EXPECT_EQ(p.im, 1.25 * 2.0 + -3.5 * -0.75);
-    const Plain s = -2.0 * a;
+// The plain product against values worked out by hand.  The second case
+// tells a product whose real operations are each rounded apart from one that
+// fuses a multiply-add: (1 + 2⁻²⁷)² rounds to 1 + 2⁻²⁶ and cancels the other
+// product to +0, where a fused multiply-add would keep 2⁻⁵⁴.  The last two
+// recover no infinity: inf·0 gives NaN.
+TEST(PlainProduct, RoundsEachPartOnItsOwnAndRecoversNoInfinity) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const double e = std::ldexp(1.0, -27);
+    struct Case {
+        Plain a, b, want;
+    };
+    const Case cases[] = {
+        {{1.25, -3.5}, {-0.75, 2.0}, {6.0625, 5.125}},
+        {{1 + e, 1}, {1 + e, 1 + 2 * e}, {0.0, 2 + 4 * e}},
+        {{inf, inf}, {1, 0}, {nan, nan}},
+        {{inf, 0}, {0, 1}, {nan, inf}},
+    };
+    const auto same = [](double got, double want) {
+        return std::isnan(want) ? std::isnan(got) : std::memcmp(&got, &want, sizeof got) == 0;
+    };
+    for (const Case& k : cases) {
+        const Plain p = k.a * k.b;
+        EXPECT_TRUE(same(p.re, k.want.re) && same(p.im, k.want.im))
+            << "(" << k.a.re << ", " << k.a.im << ")·(" << k.b.re << ", " << k.b.im << ") = (" << p.re << ", " << p.im
+            << "), want (" << k.want.re << ", " << k.want.im << ")";
+    }
+    const Plain s = -2.0 * Plain{1.25, -3.5};
     EXPECT_EQ(s.re, -2.5);
     EXPECT_EQ(s.im, 7.0);
 }

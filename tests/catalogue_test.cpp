@@ -1,6 +1,7 @@
 // Every one of the 48 classes held to the frame and to the properties its
-// content must have, from a table of the classes written here independently
-// of the library's own catalogue.
+// content must have, from the table of classes and shapes in
+// tests/support/shapes.cpp, written independently of the library's own
+// catalogue.
 #include <gtest/gtest.h>
 #include <dlfcn.h>
 
@@ -13,98 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "framework/plain_complex.h"
 #include "host/Basic_Func.h"
 #include "host/standin/counters.h"
 #include "tests/support/counting_allocator.h"
+#include "tests/support/plain_product.h"
+#include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
 namespace {
 
 using namespace wexmir::test;
-
-// ---------------------------------------------------------------- the table
-
-struct Shape {
-    const char* name;
-    int size;
-    int gluon;                       // particle index of the gluon
-    int boson_momentum, p0_momentum;  // propagator momenta of PZ/PA and of P0
-    int p0, p1;                      // entries of the quark propagators
-    std::vector<int> never_written;
-    std::vector<std::pair<int, int>> unwritten;  // (row, column) left unwritten
-};
-
-std::vector<std::pair<int, int>> rows_of_column(std::vector<int> rows, int column) {
-    std::vector<std::pair<int, int>> out;
-    for (int n : rows) out.emplace_back(n, column);
-    return out;
-}
-
-const Shape qqbar{"q qbar", 86, 4, 6, 5, 21, 32, {0, 1, 2, 8, 12, 17, 23, 27, 33, 37, 41, 47}, {}};
-const Shape qqbar_ge{"q qbar gluon emitter", 92, 4, 6, 5, 22, 34, {0, 1, 2, 9, 13, 18, 24, 28, 35, 39, 43, 50}, {}};
-const Shape qbarq{"qbar q", 86, 4, 6, 5, 18, 33, {0, 1, 2, 9, 13, 20, 24, 29, 35, 39, 43, 47}, {}};
-const Shape qbarq_ge{"qbar q gluon emitter", 92, 4, 6, 5, 19, 34, {0, 1, 2, 9, 13, 21, 25, 30, 37, 41, 45, 49}, {}};
-const Shape qg{"q g", 86, 1, 6, 5, 18, 32, {0, 1, 2, 9, 13, 19, 23, 28, 34, 38, 42, 78}, {}};
-const Shape qg_ge{"q g gluon emitter", 92, 1, 6, 5, 19, 34, {0, 1, 2, 8, 9, 13, 20, 25, 30, 37, 41, 45, 49, 83}, {}};
-const Shape gq{"g q", 88, 0, 6, 5, 18, 29, {0, 1, 2, 9, 14, 19, 23, 33, 37, 41, 71, 75},
-               rows_of_column({1, 2, 13, 14, 17, 18, 29, 30}, 0)};
-const Shape gq_ge{"g q gluon emitter", 95, 0, 6, 5, 19, 31, {0, 1, 2, 9, 14, 18, 20, 25, 39, 43, 47, 77, 81}, {}};
-const Shape qbarg{"qbar g", 86, 1, 5, 6, 22, 33, {0, 1, 2, 9, 13, 18, 24, 28, 34, 38, 42, 78}, {}};
-const Shape qbarg_ge{"qbar g gluon emitter", 92, 1, 5, 6, 22, 34, {0, 1, 2, 9, 13, 18, 23, 24, 28, 35, 39, 43, 51, 84}, {}};
-const Shape gqbar{"g qbar", 88, 0, 6, 5, 19, 28, {0, 1, 2, 9, 14, 20, 24, 33, 37, 41, 72, 76},
-                  rows_of_column({0, 3, 12, 15, 16, 19, 28, 31}, 1)};
-const Shape gqbar_ge{"g qbar gluon emitter", 95, 0, 6, 5, 19, 31, {0, 1, 2, 9, 14, 20, 25, 30, 37, 41, 45, 79, 83}, {}};
-
-struct Class {
-    std::string name;
-    const Shape* shape;
-    int quark;
-    std::string same_as;  // the plain class a quark-emitter copy must equal
-    std::string twin;     // the class of the other quark flavour and the same suffix
-};
-
-std::vector<Class> catalogue() {
-    struct Channel {
-        std::string d, u;  // names without suffix
-        const Shape* plain;
-        const Shape* variant;
-    };
-    const Channel channels[] = {
-        {"V2_3__d__db__mum__mup__G", "V2_3__u__ub__mum__mup__G", &qqbar, &qqbar_ge},
-        {"V2_3__db__d__mum__mup__G", "V2_3__ub__u__mum__mup__G", &qbarq, &qbarq_ge},
-        {"V2_3__d__G__mum__mup__d", "V2_3__u__G__mum__mup__u", &qg, &qg_ge},
-        {"V2_3__G__d__mum__mup__d", "V2_3__G__u__mum__mup__u", &gq, &gq_ge},
-        {"V2_3__db__G__mum__mup__db", "V2_3__ub__G__mum__mup__ub", &qbarg, &qbarg_ge},
-        {"V2_3__G__db__mum__mup__db", "V2_3__G__ub__mum__mup__ub", &gqbar, &gqbar_ge},
-    };
-    std::vector<Class> out;
-    for (const Channel& ch : channels)
-        for (int quark : {1, 2}) {
-            const std::string& base = quark == 1 ? ch.d : ch.u;
-            const std::string& other = quark == 1 ? ch.u : ch.d;
-            out.push_back({base, ch.plain, quark, "", other});
-            for (int k : {0, 1, 4}) {
-                const std::string suffix = "__E" + std::to_string(k);
-                const bool gluon = k == ch.plain->gluon;
-                out.push_back({base + suffix, gluon ? ch.variant : ch.plain, quark, gluon ? "" : base, other + suffix});
-            }
-        }
-    return out;
-}
-
-void PrintTo(const Class& c, std::ostream* os) { *os << c.name; }
-
-const std::vector<Class>& classes() {
-    static const std::vector<Class> all = catalogue();
-    return all;
-}
-
-bool unwritten(const Shape& s, int n, int m) {
-    return empty_row(n) || std::count(s.unwritten.begin(), s.unwritten.end(), std::pair{n, m}) > 0;
-}
-
-bool same_bits(Complex a, Complex b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A fixed answer per Pcalc call, the same for every flavour and every point.
 const std::vector<Complex> answers = {{0.7, -0.3}, {1.3, 0.4}, {-0.6, 0.9}, {0.2, 1.1}};
@@ -128,7 +47,10 @@ TEST_P(EveryClass, IsBuiltZeroedWithItsTermTableSize) {
     ObjectView v(object);
     for (int k = 0; k < c.shape->size; ++k) EXPECT_EQ(v.terms[k], Complex(0., 0.));
     for (int i = 0; i < 8; ++i) EXPECT_EQ(v.couplings[i], Complex(0., 0.));
-    for (int n = 0; n < 32; ++n) EXPECT_TRUE(v.rows[n][0] == Complex(0., 0.) && v.rows[n][1] == Complex(0., 0.));
+    for (int n = 0; n < 32; ++n) {
+        EXPECT_TRUE(v.rows[n][0] == Complex(0., 0.) && v.rows[n][1] == Complex(0., 0.)) << "row " << n;
+        EXPECT_EQ(v.row_flags[n], 0) << "row flag " << n;
+    }
     EXPECT_EQ(object->NumberOfCouplings(), 8);
     delete object;
 }
@@ -218,7 +140,7 @@ TEST_P(EveryClass, PassesNonFiniteInputsThrough) {
     for (int n = 0; n < 32; ++n)
         for (int m = 0; m < 2; ++m) {
             const Complex z = object->Evaluate(m, n);
-            if (unwritten(*c.shape, n, m)) {
+            if (c.shape->unwritten(n, m)) {
                 EXPECT_TRUE(same_bits(z, Complex(0., 0.))) << n << "," << m;
             }
         }
@@ -286,7 +208,7 @@ TEST_P(EveryClass, WritesExactlyTheColumnsItShould) {
         for (int n = 0; n < 32; ++n)
             for (int m = 0; m < 2; ++m) {
                 const Complex z = object->Evaluate(m, n);
-                if (unwritten(*c.shape, n, m))
+                if (c.shape->unwritten(n, m))
                     EXPECT_EQ(z, Complex(0., 0.)) << "row " << n << " column " << m;
                 else
                     EXPECT_NE(z, Complex(0., 0.)) << "row " << n << " column " << m;
@@ -379,10 +301,7 @@ TEST_P(EveryClass, ReadsTheTablesAfreshAfterEveryPcalcCall) {
             if (call == 1 && k == 7) expected = t_old[7];  // both members precede the call
             if (call == 0 && k == 7) {
                 // The first boson sum joins T3 from before the call with T5 from after it.
-                using WEXMIR::Plain;
-                const Plain sum = WEXMIR::load<Plain>(t_old[3]) * WEXMIR::load<Plain>(t[4]) +
-                                  WEXMIR::load<Plain>(t_new[5]) * WEXMIR::load<Plain>(t[6]);
-                expected = WEXMIR::store(sum);
+                expected = plus(times(t_old[3], t[4]), times(t_new[5], t[6]));
             }
             EXPECT_TRUE(same_bits(t[k], expected)) << "refresh at call " << call + 1 << ", entry " << k;
         }

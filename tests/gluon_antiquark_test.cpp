@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -26,82 +27,136 @@ constexpr int plain_size = 88, emitter_size = 95;
 
 // ---------------------------------------------------------------- entries
 
-// Z-boson member and photon member of ZS(0,1;0,0), the first pair of both tables.
-Complex t3(const Point& s) { return -2.0 * s.C(3, 0) * s.D(2, 1) * s.c(1) * s.c(3); }
-Complex t5(const Point& s) { return -2.0 * s.C(3, 0) * s.D(2, 1) * s.c(4) * s.c(5); }
-// ZF(2,0,4;0), Z-boson member and photon member.
-Complex zf2040(const Point& s) {
-    return 2.0 * s.A(2) * s.B(0) * s.C(4, 3) * s.c(1) * s.c(3) + 2.0 * s.A(2) * s.B(4) * s.C(0, 3) * s.c(0) * s.c(3);
-}
-Complex zf2040_photon(const Point& s) {
-    return 2.0 * s.A(2) * s.B(0) * s.C(4, 3) * s.c(4) * s.c(5) + 2.0 * s.A(2) * s.B(4) * s.C(0, 3) * s.c(4) * s.c(5);
-}
-// XS(0,8,4;D), the same entry in both tables.
-Complex t8(const Point& s) {
+using P = const Point&;
+using K = const ZCouplings&;
+
+// Straight entries written out with table B itself, B~[0] = −B[0] folded
+// into the signs.  XS(0,8,4;D), the same entry in both tables:
+Complex t8(P s) {
     return s.c(6) * s.A(0) * s.A(4) * s.B(8) * s.B(8) - s.c(6) * s.A(8) * s.A(8) * s.B(0) * s.B(4) +
            s.c(6) * s.D(0, 8) * s.C(8, 4);
 }
-Complex zs0411(const Point& s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(0) * s.c(2); }
-Complex zs0411_photon(const Point& s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(4) * s.c(5); }
+Complex zs0411(P s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(0) * s.c(2); }
+Complex zs0411_photon(P s) { return -2.0 * s.C(2, 0) * s.D(3, 4) * s.c(4) * s.c(5); }
 
 // The entries at the same places in both tables.
-const std::vector<EntryCase> shared_examples = {
-    {3, t3},
-    {5, t5},
-    {7, [](const Point& s) { return t3(s) * s.answers[0] + t5(s) * s.answers[1]; }},
-    {8, t8},
-};
+const std::vector<EntryCase> shared_examples = joined({
+    z_group(3, [](P s, K k) { return -2.0 * s.C(3, 0) * s.D(2, 1) * k.c1 * k.c3; }),  // ZS(0,1;0,0)
+    {{8, t8}},
+});
+
+// Every flip Z-function group and every flip X-function entry, written with
+// B~.  A physical host has B = 0, so these entries vanish at its points and
+// only random tables hold them to their formulas.
+const std::vector<EntryCase> plain_flips = joined({
+    z_group(10, [](P p, K k) {  // ZF(3, 0, 1; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 1) * k.c1 - p.Bt(1) * p.D(2, 0) * k.c0);
+    }),
+    z_group(25, [](P p, K k) {  // ZF(2, 0, 4; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(0) * p.C(4, 3) * k.c1 - p.Bt(4) * p.C(0, 3) * k.c0);
+    }),
+    z_group(34, [](P p, K k) {  // ZF(2, 1, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(1) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(1, 3) * k.c0);
+    }),
+    z_group(50, [](P p, K k) {  // ZF(2, 0, 1; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(1, 3) * k.c1 - p.Bt(1) * p.D(0, 3) * k.c0);
+    }),
+    z_group(59, [](P p, K k) {  // ZF(3, 0, 4; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(0) * p.C(2, 4) * k.c1 - p.Bt(4) * p.C(2, 0) * k.c0);
+    }),
+    z_group(62, [](P p, K k) {  // ZF(3, 1, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(1) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 1) * k.c0);
+    }),
+    z_group(73, [](P p, K k) {  // ZF(3, 4, 0; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(4) * p.D(2, 0) * k.c1 - p.Bt(0) * p.D(2, 4) * k.c0);
+    }),
+    z_group(82, [](P p, K k) {  // ZF(2, 4, 0; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(4) * p.D(0, 3) * k.c1 - p.Bt(0) * p.D(4, 3) * k.c0);
+    }),
+    {
+        {13, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.C(8, 4) + p.Bt(4) * p.C(0, 8)); }},  // XF(0, 8, 4; C)
+        {29, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.C(9, 4) + p.Bt(4) * p.C(0, 9)); }},  // XF(0, 9, 4; C)
+        {32, [](P p) { return p.c(6) * p.A(9) * (p.Bt(1) * p.D(9, 0) + p.Bt(0) * p.D(1, 9)); }},  // XF(1, 9, 0; D)
+        {45, [](P p) { return p.c(6) * p.A(8) * (p.Bt(1) * p.C(8, 0) + p.Bt(0) * p.C(1, 8)); }},  // XF(1, 8, 0; C)
+        {71, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.D(8, 4) + p.Bt(4) * p.D(0, 8)); }},  // XF(0, 8, 4; D)
+        {80, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.D(9, 4) + p.Bt(4) * p.D(0, 9)); }},  // XF(0, 9, 4; D)
+    },
+});
+
+const std::vector<EntryCase> emitter_flips = joined({
+    z_group(10, [](P p, K k) {  // ZF(3, 0, 1; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 1) * k.c1 - p.Bt(1) * p.D(2, 0) * k.c0);
+    }),
+    z_group(26, [](P p, K k) {  // ZF(2, 0, 4; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(0) * p.C(4, 3) * k.c1 - p.Bt(4) * p.C(0, 3) * k.c0);
+    }),
+    z_group(38, [](P p, K k) {  // ZF(2, 1, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(1) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(1, 3) * k.c0);
+    }),
+    z_group(56, [](P p, K k) {  // ZF(2, 0, 1; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(1, 3) * k.c1 - p.Bt(1) * p.D(0, 3) * k.c0);
+    }),
+    z_group(65, [](P p, K k) {  // ZF(3, 0, 4; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(0) * p.C(2, 4) * k.c1 - p.Bt(4) * p.C(2, 0) * k.c0);
+    }),
+    z_group(68, [](P p, K k) {  // ZF(3, 1, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(1) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 1) * k.c0);
+    }),
+    z_group(80, [](P p, K k) {  // ZF(3, 4, 0; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(4) * p.D(2, 0) * k.c1 - p.Bt(0) * p.D(2, 4) * k.c0);
+    }),
+    z_group(89, [](P p, K k) {  // ZF(2, 4, 0; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(4) * p.D(0, 3) * k.c1 - p.Bt(0) * p.D(4, 3) * k.c0);
+    }),
+    {
+        {13, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.C(8, 4) + p.Bt(4) * p.C(0, 8)); }},  // XF(0, 8, 4; C)
+        {29, [](P p) { return p.c(6) * p.A(8) * (p.Bt(1) * p.D(8, 0) + p.Bt(0) * p.D(1, 8)); }},  // XF(1, 8, 0; D)
+        {33, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.C(9, 4) + p.Bt(4) * p.C(0, 9)); }},  // XF(0, 9, 4; C)
+        {36, [](P p) { return p.c(6) * p.A(9) * (p.Bt(1) * p.D(9, 0) + p.Bt(0) * p.D(1, 9)); }},  // XF(1, 9, 0; D)
+        {49, [](P p) { return p.c(6) * p.A(8) * (p.Bt(1) * p.C(8, 0) + p.Bt(0) * p.C(1, 8)); }},  // XF(1, 8, 0; C)
+        {51, [](P p) { return p.c(6) * p.A(9) * (p.Bt(1) * p.C(9, 0) + p.Bt(0) * p.C(1, 9)); }},  // XF(1, 9, 0; C)
+        {77, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.D(8, 4) + p.Bt(4) * p.D(0, 8)); }},  // XF(0, 8, 4; D)
+        {87, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.D(9, 4) + p.Bt(4) * p.D(0, 9)); }},  // XF(0, 9, 4; D)
+    },
+});
 
 const std::vector<EntryCase> plain_examples = joined({
     shared_examples,
+    plain_flips,
     {
-        {13, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(4) * s.C(0, 8) - s.B(0) * s.C(8, 4)); }},
-        {18, [](const Point& s) {
+        {18, [](P s) {
              return s.c(6) * (s.A(4) * s.A(4) * s.B(8) * s.B(8) + s.A(8) * s.A(8) * s.B(4) * s.B(4) +
                               s.D(4, 8) * s.C(8, 4));
          }},
-        {25, zf2040},
-        {26, zf2040_photon},
-        {27, [](const Point& s) { return zf2040(s) * s.answers[0] + zf2040_photon(s) * s.answers[1]; }},
     },
     propagator_entries(19, 28),
 });
 
 const std::vector<EntryCase> emitter_examples = joined({
     shared_examples,
+    emitter_flips,
     {
-        {78, [](const Point& s) {
+        {78, [](P s) {
              return s.c(6) * (s.A(0) * s.A(4) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(4) +
                               s.C(0, 8) * s.D(8, 4));
          }},
-        {24, [](const Point& s) {
+        {24, [](P s) {
              return s.c(6) * (s.A(1) * s.A(0) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(1) * s.B(0) +
                               s.D(1, 8) * s.C(8, 0));
          }},
-        {50, [](const Point& s) {
+        {50, [](P s) {
              return s.c(6) * (s.A(1) * s.A(0) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(1) * s.B(0) +
                               s.C(1, 8) * s.D(8, 0));
          }},
-        {29, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.D(8, 0) - s.B(0) * s.D(1, 8)); }},
-        {49, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.C(8, 0) - s.B(0) * s.C(1, 8)); }},
-        {26, [](const Point& s) {
-             return 2.0 * s.A(2) * s.c(3) * (s.B(0) * s.C(4, 3) * s.c(1) + s.B(4) * s.C(0, 3) * s.c(0));
-         }},
-        {27, [](const Point& s) {
-             return 2.0 * s.A(2) * s.c(5) * s.c(4) * (s.B(0) * s.C(4, 3) + s.B(4) * s.C(0, 3));
-         }},
-        {28, [](const Point& s) { return zf2040(s) * s.answers[0] + zf2040_photon(s) * s.answers[1]; }},
         {92, zs0411},
         {93, zs0411_photon},
-        {94, [](const Point& s) { return zs0411(s) * s.answers[0] + zs0411_photon(s) * s.answers[1]; }},
-        // The other three added X entries, from their forms XS(0,9,4;D),
-        // XF(1,9,0;C) and XS(1,9,0;C).
-        {32, [](const Point& s) {
+        {94, [](P s) { return zs0411(s) * s.answers[0] + zs0411_photon(s) * s.answers[1]; }},
+        // Two more added X entries, XS(0,9,4;D) and XS(1,9,0;C).
+        {32, [](P s) {
              return s.c(6) * (s.A(0) * s.A(4) * s.B(9) * s.B(9) - s.A(9) * s.A(9) * s.B(0) * s.B(4) +
                               s.D(0, 9) * s.C(9, 4));
          }},
-        {51, [](const Point& s) { return s.c(6) * s.A(9) * (s.B(1) * s.C(9, 0) - s.B(0) * s.C(1, 9)); }},
-        {52, [](const Point& s) {
+        {52, [](P s) {
              return s.c(6) * (s.A(1) * s.A(0) * s.B(9) * s.B(9) - s.A(9) * s.A(9) * s.B(1) * s.B(0) +
                               s.C(1, 9) * s.D(9, 0));
          }},
@@ -120,7 +175,7 @@ const ShapeCase shape_cases[] = {
     {"gluon emitter", &emitter_classes, &emitter_examples, 13, 77},
 };
 
-TEST(GluonAntiquark, WorkedExampleEntriesAndPcalcCalls) {
+TEST(GluonAntiquark, EntriesMatchTheirFormulasAndPcalcIsCalledInOrder) {
     for (const ShapeCase& shape : shape_cases) {
         for (const std::string& name : *shape.classes) {
             for (unsigned seed : {3u, 4u, 5u}) {
@@ -172,17 +227,8 @@ TEST(GluonAntiquark, AddedXEntriesEqualTheirPartnersWhenDEqualsC) {
     }
 }
 
-// Entry k of the plain table is entry renumbered(k) of the variant's; -1 for
-// the two never-written plain entries that lie outside the ranges.
-int renumbered(int k) {
-    struct Range {
-        int first, last, shift;
-    };
-    static const Range ranges[] = {{0, 23, 0}, {25, 27, 1}, {28, 28, 3}, {29, 46, 4}, {47, 71, 6}, {73, 87, 7}};
-    for (const Range& r : ranges)
-        if (k >= r.first && k <= r.last) return k + r.shift;
-    return -1;
-}
+// Entry k of the plain table is entry emitter_number(k) of the variant's.
+const Renumbering emitter_number{plain_size, {{0, 0}, {24, 1}, {28, 3}, {29, 4}, {47, 6}, {72, 7}}};
 
 TEST(GluonAntiquark, VariantTableHoldsThePlainTableRenumbered) {
     for (int flavour = 0; flavour < 2; ++flavour) {
@@ -194,11 +240,9 @@ TEST(GluonAntiquark, VariantTableHoldsThePlainTableRenumbered) {
         auto emitter = calculated(emitter_name, point);
         ASSERT_TRUE(plain && emitter) << "no factory";
         ObjectView p(plain.get()), e(emitter.get());
-        for (int k = 0; k < plain_size; ++k) {
-            const int j = renumbered(k);
-            if (j < 0) continue;
-            EXPECT_TRUE(agrees(e.terms[j], p.terms[k])) << "plain T" << k << ", variant T" << j;
-        }
+        for (int k = 0; k < plain_size; ++k)
+            EXPECT_TRUE(agrees(e.terms[emitter_number(k)], p.terms[k]))
+                << "plain T" << k << ", variant T" << emitter_number(k);
     }
 }
 
@@ -250,11 +294,12 @@ TEST(GluonAntiquark, ThrowingPcalcLeavesTheOldEntriesFromItsEntryOn) {
 // ---------------------------------------------------------------- rows
 
 // Every term entry 1 (P0 = P1 = 1, every boson sum and X entry 1): a column
-// reads its signed term count.  The plain values are the stated ones; the
-// variant's follow from its term counts and signs: column 0 holds a negative
-// quark-leg term and a positive gluon term where h1 = h4 and two positive
-// gluon terms otherwise; column 1 holds one negative term where h1 = h4 and
-// two otherwise.
+// reads the sum of its terms' signs, and a column that its builder leaves
+// alone reads 0.  Column 0 carries its quark-leg term with − and its gluon
+// terms with +, column 1 every term with −.  The plain columns hold one or
+// two terms or none; in the variant column 0 holds a quark-leg term and a
+// gluon term where h1 = h4 and two gluon terms otherwise, and column 1 one
+// term where h1 = h4 and two otherwise.
 TEST(GluonAntiquark, RowsOfConstantTables) {
     const int rows[16] = {0, 1, 2, 3, 12, 13, 14, 15, 16, 17, 18, 19, 28, 29, 30, 31};
     //                             rows: 0   1  2  3 12  13 14 15 16 17  18  19 28 29  30  31
@@ -319,21 +364,13 @@ const Pattern patterns[] = {
     {1, 0, 1, -1, {86, 94}, {29, 36}},
 };
 
-// The plain entry of a variant entry (inverse of renumbered); -1 for the
-// variant's added entries.
-int plain_number(int j) {
-    for (int k = 0; k < plain_size; ++k)
-        if (renumbered(k) == j) return k;
-    return -1;
-}
-
 // Columns 0 and 1 of row n from the patterns.  The plain shape's rows are the
 // variant's without the terms on added X entries, renumbered; a column left
 // without terms is unwritten and reads 0.  `scale` gets the size of the
 // largest column's terms, for the tolerance.
 std::pair<Complex, Complex> pattern_row(int n, bool plain, const std::vector<Complex>& T, double& scale) {
     const int h0 = label(n, 0), h1 = label(n, 1), hl = label(n, 2), h4 = label(n, 4);
-    const auto entry = [plain](int j) { return plain ? plain_number(j) : j; };
+    const auto entry = [plain](int j) { return plain ? emitter_number.plain_of(j) : j; };
     Complex sum[2];
     double size[2] = {0, 0};
     for (const Pattern& p : patterns) {
@@ -377,29 +414,25 @@ TEST(GluonAntiquark, RowsFollowTheLabelPatterns) {
 // The rows of the variant against those of the plain class of its flavour at
 // the same point: a column listed here differs by P_c times the added terms,
 // every other column agrees; the plain columns with nothing before the
-// additions are its unwritten columns and read +0.0 in both parts.
-struct Added {
-    int row, column;
-    bool plain_unwritten;
-    std::vector<std::pair<int, int>> terms;  // (boson sum, X entry), variant numbers; all signs follow the column
-};
-const std::vector<Added> added_terms = {
-    {0, 1, true, {{23, 24}}},
-    {1, 0, false, {{7, 32}}},
-    {3, 0, false, {{40, 32}}},
-    {3, 1, true, {{23, 51}, {28, 52}}},
-    {12, 1, true, {{64, 24}}},
-    {13, 0, false, {{55, 32}}},
-    {15, 0, false, {{70, 32}}},
-    {15, 1, true, {{64, 51}, {67, 52}}},
-    {16, 0, false, {{12, 78}}},
-    {16, 1, true, {{82, 24}, {86, 29}}},
-    {18, 0, false, {{44, 78}}},
-    {19, 1, true, {{86, 52}}},
-    {28, 0, false, {{58, 78}}},
-    {28, 1, true, {{91, 24}, {94, 29}}},
-    {30, 0, false, {{73, 78}}},
-    {31, 1, true, {{94, 52}}},
+// additions are its unwritten columns and read +0.0 in both parts.  In
+// column 0 the added terms carry +, in column 1 −.
+const std::vector<AddedTerm> added_terms = {
+    {0, 1, -1, 23, 24},
+    {1, 0, +1, 7, 32},
+    {3, 0, +1, 40, 32},
+    {3, 1, -1, 23, 51}, {3, 1, -1, 28, 52},
+    {12, 1, -1, 64, 24},
+    {13, 0, +1, 55, 32},
+    {15, 0, +1, 70, 32},
+    {15, 1, -1, 64, 51}, {15, 1, -1, 67, 52},
+    {16, 0, +1, 12, 78},
+    {16, 1, -1, 82, 24}, {16, 1, -1, 86, 29},
+    {18, 0, +1, 44, 78},
+    {19, 1, -1, 86, 52},
+    {28, 0, +1, 58, 78},
+    {28, 1, -1, 91, 24}, {28, 1, -1, 94, 29},
+    {30, 0, +1, 73, 78},
+    {31, 1, -1, 94, 52},
 };
 
 TEST(GluonAntiquark, VariantRowsArePlainRowsPlusTheAddedTerms) {
@@ -410,7 +443,6 @@ TEST(GluonAntiquark, VariantRowsArePlainRowsPlusTheAddedTerms) {
             Point point(seed);
             auto emitter = calculated(emitter_name, point);
             ASSERT_TRUE(emitter) << "no factory";
-            const Complex* T = ObjectView(emitter.get()).terms;
             for (const std::string& plain_name : plain_classes) {
                 if (quark_code(plain_name) != quark_code(emitter_name)) continue;
                 SCOPED_TRACE(plain_name);
@@ -422,28 +454,13 @@ TEST(GluonAntiquark, VariantRowsArePlainRowsPlusTheAddedTerms) {
                 all_columns(*plain);
                 fill_random(point.store, seed);
                 point.calculate(*plain);
-                for (int n = 0; n < 32; ++n) {
-                    for (int m = 0; m < 2; ++m) {
-                        SCOPED_TRACE(testing::Message() << "row " << n << " column " << m);
-                        const Complex p = plain->Evaluate(m, n), e = emitter->Evaluate(m, n);
-                        const auto it = std::find_if(added_terms.begin(), added_terms.end(),
-                                                     [&](const Added& a) { return a.row == n && a.column == m; });
-                        if (it == added_terms.end()) {
-                            EXPECT_TRUE(agrees(e, p));
-                            continue;
+                expect_plain_columns_plus_added_terms(*plain, *emitter, 19, 31, added_terms);
+                for (int n = 0; n < 32; ++n)
+                    for (int m = 0; m < 2; ++m)
+                        if (gqbar.unwritten(n, m)) {
+                            const Complex p = plain->Evaluate(m, n);
+                            EXPECT_TRUE(same_bits(p, Complex(0, 0))) << "row " << n << " column " << m << ": " << p;
                         }
-                        // column 0: gluon terms +; column 1: all terms −
-                        const double sign = m == 0 ? +1 : -1;
-                        Complex extra;
-                        for (auto [b, x] : it->terms) extra += sign * T[b] * T[x];
-                        extra *= T[m == 0 ? 19 : 31];
-                        EXPECT_TRUE(agrees(e, p + extra, std::abs(p) + std::abs(extra)));
-                        if (it->plain_unwritten) {
-                            EXPECT_EQ(p, Complex(0, 0));
-                            EXPECT_FALSE(std::signbit(p.real()) || std::signbit(p.imag()));
-                        }
-                    }
-                }
             }
         }
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -27,64 +28,116 @@ constexpr int plain_size = 88, emitter_size = 95;
 
 // ------------------------------------------------- term entries
 
-// The groups shared by both tables, written out with B~[0] = −B[0] folded in.
-// ZS(0, 4; 0, 0) and its boson sum:
-Complex zs_040_z(const Point& s) { return -2.0 * s.C(3, 0) * s.D(2, 4) * s.c(1) * s.c(3); }
-Complex zs_040_a(const Point& s) { return -2.0 * s.C(3, 0) * s.D(2, 4) * s.c(4) * s.c(5); }
-// ZF(3, 0, 4; 0):
-Complex zf_3040_z(const Point& s) {
-    return 2.0 * s.A(3) * s.c(3) * (s.B(0) * s.D(2, 4) * s.c(1) + s.B(4) * s.D(2, 0) * s.c(0));
-}
-Complex zf_3040_a(const Point& s) {
-    return 2.0 * s.A(3) * s.c(5) * (s.B(0) * s.D(2, 4) * s.c(4) + s.B(4) * s.D(2, 0) * s.c(4));
-}
-// ZF(2, 0, 4; 1):
-Complex zf_2041_z(const Point& s) {
-    return -2.0 * s.A(2) * s.c(2) * (s.B(0) * s.D(4, 3) * s.c(1) + s.B(4) * s.D(0, 3) * s.c(0));
-}
-Complex zf_2041_a(const Point& s) {
-    return -2.0 * s.A(2) * s.c(5) * (s.B(0) * s.D(4, 3) * s.c(4) + s.B(4) * s.D(0, 3) * s.c(4));
-}
-// XS(4, 8, 4; D), the diagonal X entry of the outgoing quark:
-Complex xs_484(const Point& s) {
+using P = const Point&;
+using K = const ZCouplings&;
+
+// Straight entries written out with table B itself, B~[0] = −B[0] folded
+// into the signs.  XS(4, 8, 4; D), the diagonal X entry of the outgoing quark:
+Complex xs_484(P s) {
     return s.c(6) * (s.A(4) * s.A(4) * s.B(8) * s.B(8) + s.A(8) * s.A(8) * s.B(4) * s.B(4) + s.D(4, 8) * s.C(8, 4));
-}
-// XS(0, 8, 1; D):
-Complex xs_081_d(const Point& s) {
-    return s.c(6) * (s.A(0) * s.A(1) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(1) + s.D(0, 8) * s.C(8, 1));
 }
 
 // The entries at the same places in both tables.
-const std::vector<EntryCase> shared_examples = {
-    {3, zs_040_z},
-    {5, zs_040_a},
-    {7, [](const Point& s) { return zs_040_z(s) * s.answers[0] + zs_040_a(s) * s.answers[1]; }},
-    {10, zf_3040_z},
-    {11, zf_3040_a},
-    {12, [](const Point& s) { return zf_3040_z(s) * s.answers[0] + zf_3040_a(s) * s.answers[1]; }},
-    {8, xs_081_d},
-};
-
-const std::vector<EntryCase> plain_examples = joined({
-    shared_examples,
+const std::vector<EntryCase> shared_examples = joined({
+    z_group(3, [](P s, K k) { return -2.0 * s.C(3, 0) * s.D(2, 4) * k.c1 * k.c3; }),  // ZS(0, 4; 0, 0)
     {
-        {50, zf_2041_z},
-        {51, zf_2041_a},
-        {28, xs_484},
-        {27, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(4) * s.D(8, 0) - s.B(0) * s.D(4, 8)); }},
+        // XS(0, 8, 1; D)
+        {8, [](P s) {
+             return s.c(6) * (s.A(0) * s.A(1) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(1) +
+                              s.D(0, 8) * s.C(8, 1));
+         }},
     },
+});
+
+// Every flip Z-function group and every flip X-function entry, written with
+// B~.  A physical host has B = 0, so these entries vanish at its points and
+// only random tables hold them to their formulas.
+const std::vector<EntryCase> plain_flips = joined({
+    z_group(10, [](P p, K k) {  // ZF(3, 0, 4; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 4) * k.c1 - p.Bt(4) * p.D(2, 0) * k.c0);
+    }),
+    z_group(24, [](P p, K k) {  // ZF(2, 0, 1; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(0) * p.C(1, 3) * k.c1 - p.Bt(1) * p.C(0, 3) * k.c0);
+    }),
+    z_group(34, [](P p, K k) {  // ZF(3, 1, 0; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(1) * p.D(2, 0) * k.c1 - p.Bt(0) * p.D(2, 1) * k.c0);
+    }),
+    z_group(50, [](P p, K k) {  // ZF(2, 0, 4; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(4, 3) * k.c1 - p.Bt(4) * p.D(0, 3) * k.c0);
+    }),
+    z_group(59, [](P p, K k) {  // ZF(3, 0, 1; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(0) * p.C(2, 1) * k.c1 - p.Bt(1) * p.C(2, 0) * k.c0);
+    }),
+    z_group(62, [](P p, K k) {  // ZF(2, 1, 0; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(1) * p.D(0, 3) * k.c1 - p.Bt(0) * p.D(1, 3) * k.c0);
+    }),
+    z_group(72, [](P p, K k) {  // ZF(2, 4, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(4) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(4, 3) * k.c0);
+    }),
+    z_group(82, [](P p, K k) {  // ZF(3, 4, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(4) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 4) * k.c0);
+    }),
+    {
+        {13, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.C(8, 1) + p.Bt(1) * p.C(0, 8)); }},  // XF(0, 8, 1; C)
+        {27, [](P p) { return p.c(6) * p.A(8) * (p.Bt(4) * p.D(8, 0) + p.Bt(0) * p.D(4, 8)); }},  // XF(4, 8, 0; D)
+        {31, [](P p) { return p.c(6) * p.A(9) * (p.Bt(4) * p.D(9, 0) + p.Bt(0) * p.D(4, 9)); }},  // XF(4, 9, 0; D)
+        {45, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.D(9, 1) + p.Bt(1) * p.D(0, 9)); }},  // XF(0, 9, 1; D)
+        {79, [](P p) { return p.c(6) * p.A(8) * (p.Bt(4) * p.C(8, 0) + p.Bt(0) * p.C(4, 8)); }},  // XF(4, 8, 0; C)
+        {81, [](P p) { return p.c(6) * p.A(9) * (p.Bt(4) * p.C(9, 0) + p.Bt(0) * p.C(4, 9)); }},  // XF(4, 9, 0; C)
+    },
+});
+
+const std::vector<EntryCase> emitter_flips = joined({
+    z_group(10, [](P p, K k) {  // ZF(3, 0, 4; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 4) * k.c1 - p.Bt(4) * p.D(2, 0) * k.c0);
+    }),
+    z_group(26, [](P p, K k) {  // ZF(2, 0, 1; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(0) * p.C(1, 3) * k.c1 - p.Bt(1) * p.C(0, 3) * k.c0);
+    }),
+    z_group(40, [](P p, K k) {  // ZF(3, 1, 0; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(1) * p.D(2, 0) * k.c1 - p.Bt(0) * p.D(2, 1) * k.c0);
+    }),
+    z_group(56, [](P p, K k) {  // ZF(2, 0, 4; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(4, 3) * k.c1 - p.Bt(4) * p.D(0, 3) * k.c0);
+    }),
+    z_group(65, [](P p, K k) {  // ZF(3, 0, 1; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(0) * p.C(2, 1) * k.c1 - p.Bt(1) * p.C(2, 0) * k.c0);
+    }),
+    z_group(68, [](P p, K k) {  // ZF(2, 1, 0; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(1) * p.D(0, 3) * k.c1 - p.Bt(0) * p.D(1, 3) * k.c0);
+    }),
+    z_group(78, [](P p, K k) {  // ZF(2, 4, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(4) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(4, 3) * k.c0);
+    }),
+    z_group(89, [](P p, K k) {  // ZF(3, 4, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(4) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 4) * k.c0);
+    }),
+    {
+        {13, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.C(8, 1) + p.Bt(1) * p.C(0, 8)); }},  // XF(0, 8, 1; C)
+        {29, [](P p) { return p.c(6) * p.A(8) * (p.Bt(4) * p.D(8, 0) + p.Bt(0) * p.D(4, 8)); }},  // XF(4, 8, 0; D)
+        {33, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.C(9, 1) + p.Bt(1) * p.C(0, 9)); }},  // XF(0, 9, 1; C)
+        {35, [](P p) { return p.c(6) * p.A(9) * (p.Bt(4) * p.D(9, 0) + p.Bt(0) * p.D(4, 9)); }},  // XF(4, 9, 0; D)
+        {37, [](P p) { return p.c(6) * p.A(8) * (p.Bt(0) * p.D(8, 1) + p.Bt(1) * p.D(0, 8)); }},  // XF(0, 8, 1; D)
+        {51, [](P p) { return p.c(6) * p.A(9) * (p.Bt(0) * p.D(9, 1) + p.Bt(1) * p.D(0, 9)); }},  // XF(0, 9, 1; D)
+        {85, [](P p) { return p.c(6) * p.A(8) * (p.Bt(4) * p.C(8, 0) + p.Bt(0) * p.C(4, 8)); }},  // XF(4, 8, 0; C)
+        {87, [](P p) { return p.c(6) * p.A(9) * (p.Bt(4) * p.C(9, 0) + p.Bt(0) * p.C(4, 9)); }},  // XF(4, 9, 0; C)
+    },
+});
+
+const std::vector<EntryCase> plain_entries = joined({
+    shared_examples,
+    plain_flips,
+    {{28, xs_484}},
     propagator_entries(18, 29),
 });
 
-const std::vector<EntryCase> emitter_examples = joined({
+const std::vector<EntryCase> emitter_entries = joined({
     shared_examples,
+    emitter_flips,
     {
-        {56, zf_2041_z},
-        {57, zf_2041_a},
         {30, xs_484},
-        // Two of the added X entries: XF(0, 8, 1; D) and XS(0, 8, 1; C).
-        {37, [](const Point& s) { return s.c(6) * s.A(8) * (s.B(1) * s.D(0, 8) - s.B(0) * s.D(8, 1)); }},
-        {38, [](const Point& s) {
+        // An added X entry, XS(0, 8, 1; C).
+        {38, [](P s) {
              return s.c(6) * (s.A(0) * s.A(1) * s.B(8) * s.B(8) - s.A(8) * s.A(8) * s.B(0) * s.B(1) +
                               s.C(0, 8) * s.D(8, 1));
          }},
@@ -92,19 +145,20 @@ const std::vector<EntryCase> emitter_examples = joined({
     propagator_entries(19, 31),
 });
 
-TEST(GluonQuark, WorkedExampleEntries) {
+TEST(GluonQuark, EntriesMatchTheirFormulasAtRandomTables) {
     struct ShapeCase {
         const std::vector<std::string>* classes;
-        const std::vector<EntryCase>* examples;
+        const std::vector<EntryCase>* entries;
     };
-    for (const ShapeCase& shape : {ShapeCase{&plain_classes, &plain_examples}, ShapeCase{&emitter_classes, &emitter_examples}}) {
+    for (const ShapeCase& shape :
+         {ShapeCase{&plain_classes, &plain_entries}, ShapeCase{&emitter_classes, &emitter_entries}}) {
         for (const std::string& name : *shape.classes) {
             for (unsigned seed : {3u, 4u, 5u}) {
                 SCOPED_TRACE(name + " seed " + std::to_string(seed));
                 Point point(seed);
                 auto object = calculated(name, point);
                 ASSERT_TRUE(object) << "no factory";
-                expect_entries(*object, point, *shape.examples);
+                expect_entries(*object, point, *shape.entries);
             }
         }
     }
@@ -113,14 +167,7 @@ TEST(GluonQuark, WorkedExampleEntries) {
 // The variant's table is the plain table with seven numbers inserted (18,
 // never written, and the six added X entries): plain entry n moves up by the
 // number of insertions below it.
-int emitter_number(int n) {
-    if (n < 18) return n;
-    if (n < 23) return n + 1;
-    if (n < 30) return n + 2;
-    if (n < 33) return n + 4;
-    if (n < 82) return n + 6;
-    return n + 7;
-}
+const Renumbering emitter_number{plain_size, {{0, 0}, {18, 1}, {23, 2}, {30, 4}, {33, 6}, {82, 7}}};
 
 // For each flavour and seed: the plain class and the variant of the flavour,
 // both calculated at the point of the seed.
@@ -378,53 +425,34 @@ TEST(GluonQuark, PlainUnwrittenColumnsAreLeftAlone) {
 
 // At one point, sixteen columns of the variant hold the plain terms alone and
 // agree with the plain class; each of the other sixteen is the plain column
-// (0 where unwritten) plus P_c times the terms the variant adds.  Entry
-// numbers are the variant's.
+// (0 where unwritten) plus P_c times the terms the variant adds, and no
+// column of the variant is 0.  Entry numbers are the variant's.
 TEST(GluonQuark, GluonEmitterAddsTermsToThePlainColumns) {
-    struct Added {
-        int row, column;
-        std::vector<FormTerm> terms;  // boson and X entry as numbers of the variant
+    const std::vector<AddedTerm> added = {
+        {0, 1, +1, 23, 24},
+        {1, 0, -1, 7, 32},
+        {2, 0, -1, 7, 37},  {2, 0, -1, 12, 38},
+        {2, 1, +1, 42, 24},
+        {12, 1, +1, 64, 24},
+        {13, 0, -1, 55, 32},
+        {14, 0, -1, 55, 37}, {14, 0, -1, 58, 38},
+        {14, 1, +1, 70, 24},
+        {17, 0, -1, 80, 32}, {17, 0, -1, 84, 33},
+        {17, 1, +1, 28, 88},
+        {18, 0, -1, 84, 38},
+        {19, 1, +1, 46, 88},
+        {29, 0, -1, 91, 32}, {29, 0, -1, 94, 33},
+        {29, 1, +1, 67, 88},
+        {30, 0, -1, 94, 38},
+        {31, 1, +1, 73, 88},
     };
-    const auto term = [](int sign, int boson, int x) { return FormTerm{sign, std::to_string(boson), std::to_string(x)}; };
-    const std::vector<Added> added = {
-        {0, 1, {term(+1, 23, 24)}},
-        {1, 0, {term(-1, 7, 32)}},
-        {2, 0, {term(-1, 7, 37), term(-1, 12, 38)}},
-        {2, 1, {term(+1, 42, 24)}},
-        {12, 1, {term(+1, 64, 24)}},
-        {13, 0, {term(-1, 55, 32)}},
-        {14, 0, {term(-1, 55, 37), term(-1, 58, 38)}},
-        {14, 1, {term(+1, 70, 24)}},
-        {17, 0, {term(-1, 80, 32), term(-1, 84, 33)}},
-        {17, 1, {term(+1, 28, 88)}},
-        {18, 0, {term(-1, 84, 38)}},
-        {19, 1, {term(+1, 46, 88)}},
-        {29, 0, {term(-1, 91, 32), term(-1, 94, 33)}},
-        {29, 1, {term(+1, 67, 88)}},
-        {30, 0, {term(-1, 94, 38)}},
-        {31, 1, {term(+1, 73, 88)}},
-    };
-    for_each_flavour({29u, 30u}, [&](const Point& point, Values& plain, Values& emitter) {
-        const Complex* E = ObjectView(&emitter).terms;
-        int alone = 0;
-        for (int n = 0; n < 32; ++n) {
-            if (empty_row(n)) continue;
-            for (int c : {0, 1}) {
-                const auto a = std::find_if(added.begin(), added.end(),
-                                            [&](const Added& x) { return x.row == n && x.column == c; });
-                Complex delta = 0;
-                if (a == added.end())
-                    ++alone;
-                else
-                    for (const FormTerm& t : a->terms)
-                        delta += double(t.sign) * E[std::stoi(t.boson)] * E[std::stoi(t.x)];
-                const Complex P = c == 0 ? point.answers[2] : point.answers[3];
-                const Complex got = emitter.Evaluate(c, n);
-                EXPECT_NE(got, Complex(0)) << "row " << n << " column " << c;
-                EXPECT_TRUE(agrees(got, plain.Evaluate(c, n) + P * delta)) << "row " << n << " column " << c;
-            }
-        }
-        EXPECT_EQ(alone, 16);
+    ColumnSet changed;
+    for (const AddedTerm& a : added) changed.insert({a.row, a.column});
+    EXPECT_EQ(changed.size(), 16u);
+    for_each_flavour({29u, 30u}, [&](const Point&, Values& plain, Values& emitter) {
+        expect_plain_columns_plus_added_terms(plain, emitter, 19, 31, added);
+        for (int n : non_empty_rows())
+            for (int c : {0, 1}) EXPECT_NE(emitter.Evaluate(c, n), Complex(0)) << "row " << n << " column " << c;
     });
 }
 

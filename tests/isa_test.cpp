@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/digest.h"
+#include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -74,7 +75,8 @@ TEST(InstructionSet, EveryHotPathMemberIsBoundToTheVariantTheCpuAndTheSettingCal
     ASSERT_FALSE(names.empty()) << "nm found no functions";
     const std::string ns = "WEXMIR::" + namespace_of(expected_variant()) + "::Kernels::";
     int checked = 0;
-    for (const std::string& name : catalogue_classes()) {
+    for (const Class& c : classes()) {
+        const std::string& name = c.name;
         std::vector<std::pair<std::string, std::string>> members = {
             {"9CalculateEv", "calculate<WEXMIR::" + name + ">"},
             {"8EvaluateEii", "evaluate<WEXMIR::" + name + ">"}};

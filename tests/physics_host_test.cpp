@@ -15,12 +15,14 @@
 #include "host/standin/dirac.h"
 #include "host/standin/physics.h"
 #include "host/standin/physics_tables.h"
+#include "tests/support/phase_space.h"
 
 namespace {
 
 using namespace WEXMIR::standin;
 using namespace WEXMIR::standin::dirac;
 using WEXMIR::Basic_Sfuncs;
+using wexmir::test::sample_points;
 using Complex = std::complex<double>;
 
 constexpr Ordering all_orderings[] = {Ordering::quark_antiquark, Ordering::antiquark_quark, Ordering::quark_gluon,
@@ -263,6 +265,19 @@ TEST(Tables, StraightProductsOfThreeVectorsAreSandwiches) {
     }
 }
 
+// A vector number outside the store is refused before anything is written.
+TEST(Tables, FillVectorsRefusesNumbersOutsideTheStore) {
+    std::mt19937_64 rng(32);
+    const PhaseSpacePoint point = generate_point(rng, 200., 40., 150.);
+    for (int bad : {-1, Basic_Sfuncs::vectors, 1000}) {
+        Basic_Sfuncs store;
+        const std::vector<TableVector> list = {{0, complexify(point.p[0]), 0.}, {bad, complexify(point.p[1]), 0.}};
+        EXPECT_THROW(fill_vectors(store, list, default_reference()), std::invalid_argument) << bad;
+        EXPECT_EQ(store.A[0], Complex(0.)) << bad;
+        EXPECT_EQ(store.C[0][0], Complex(0.)) << bad;
+    }
+}
+
 // ---------------------------------------------------------------- polarisations
 
 TEST_F(FilledStore, PolarisationVectorsAreTransverseUnitVectorsInTheirGauge) {
@@ -323,9 +338,20 @@ TEST(Options, InvalidRequestsAreRefused) {
         EXPECT_THROW(fill_physical(store, point, o, {std::nullopt, 1}), std::invalid_argument) << ordering_name(o);
         if (gluon_particle(o) != 4) {
             EXPECT_THROW(fill_physical(store, point, o, {point.p[2], 0}), std::invalid_argument) << ordering_name(o);
-        } else {
-            EXPECT_NO_THROW(fill_physical(store, point, o, {point.p[3], 0})) << ordering_name(o);
+            continue;
         }
+        EXPECT_NO_THROW(fill_physical(store, point, o, {point.p[3], 0})) << ordering_name(o);
+        // A gauge vector along the gluon, or none at all, leaves the polarisation vectors without a norm.
+        const FourVector k = point.p[4];
+        const FourVector along = {2.5 * k[0], 2.5 * k[1], 2.5 * k[2], 2.5 * k[3]};
+        for (const FourVector& gauge : {k, along, FourVector{}}) {
+            EXPECT_THROW(fill_physical(store, point, o, {gauge, 0}), std::invalid_argument) << ordering_name(o);
+            EXPECT_THROW(polarisation_vectors(point, o, {gauge, 0}), std::invalid_argument) << ordering_name(o);
+        }
+        // The default gauge, the μ⁻ momentum, along the gluon.
+        PhaseSpacePoint collinear = point;
+        collinear.p[2] = {0.5 * k[0], 0.5 * k[1], 0.5 * k[2], 0.5 * k[3]};
+        EXPECT_THROW(fill_physical(store, collinear, o), std::invalid_argument) << ordering_name(o);
     }
     EXPECT_THROW(standard_model_couplings(3), std::invalid_argument);
     EXPECT_THROW(standard_model_couplings(0), std::invalid_argument);
@@ -333,8 +359,9 @@ TEST(Options, InvalidRequestsAreRefused) {
 
 // ---------------------------------------------------------------- propagators
 
-// The propagator momenta of every ordering, written out as the convention
-// states them: the boson vector b and the momenta of the quark vectors.
+// The propagator momenta of every ordering, written out here from the flow
+// of momentum along each graph rather than taken from propagator_momentum:
+// the boson vector b, and each quark momentum as a sum of ±p0, ±p1 and ±p4.
 TEST(Propagators, PcalcAnswersThePhysicalPropagatorsOfEachOrdering) {
     struct Case {
         Ordering ordering;
@@ -463,17 +490,13 @@ TEST(Generator, IsReproducibleFromItsSeedAndRefusesImpossibleWindows) {
     EXPECT_THROW(generate_point(rng, 100., 50., 100.), std::invalid_argument);
     EXPECT_THROW(generate_point(rng, 100., -1., 50.), std::invalid_argument);
     EXPECT_THROW(generate_point(rng, 0., 0., 0.), std::invalid_argument);
+    // A massless pair has no rest frame to draw the muons in.
+    EXPECT_THROW(generate_point(rng, 100., 0., 0.), std::invalid_argument);
+    EXPECT_THROW(generate_point(rng, std::numeric_limits<double>::infinity(), 10., 50.), std::invalid_argument);
+    EXPECT_THROW(generate_point(rng, std::numeric_limits<double>::quiet_NaN(), 10., 50.), std::invalid_argument);
 }
 
 // ---------------------------------------------------------------- squared matrix elements
-
-std::vector<PhaseSpacePoint> sample_points(unsigned seed, int per_window) {
-    std::mt19937_64 rng(seed);
-    std::vector<PhaseSpacePoint> out;
-    for (auto [low, high] : {std::pair{86., 96.}, std::pair{10., 75.}, std::pair{110., 400.}})
-        for (int n = 0; n < per_window; ++n) out.push_back(generate_point(rng, 500., low, high));
-    return out;
-}
 
 // The closed formula and its crossings against the helicity sum of the
 // Feynman-rule amplitudes, which uses no formula and no crossing.

@@ -20,11 +20,13 @@
 #include "host/standin/dirac.h"
 #include "host/standin/physics.h"
 #include "host/standin/physics_tables.h"
+#include "tests/support/phase_space.h"
 #include "tests/support/support.h"
 
 namespace {
 
 using namespace WEXMIR::standin;
+using wexmir::test::sample_points;
 using WEXMIR::Basic_Sfuncs;
 using WEXMIR::Values;
 using Complex = std::complex<double>;
@@ -72,8 +74,6 @@ const ClassCase all_classes[] = {
 
 void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
 
-bool annihilation(const ClassCase& c) { return gluon_particle(c.ordering) == 4; }
-
 // The class whose emitter suffix names the gluon.
 bool gluon_emitter(const ClassCase& c) {
     return std::string(c.name).ends_with("__E" + std::to_string(gluon_particle(c.ordering)));
@@ -108,16 +108,6 @@ double pair_mass(const PhaseSpacePoint& p) {
     return std::sqrt(std::max(0., WEXMIR::standin::dirac::dot(q, q)));
 }
 
-// Points both near the Z pole and away from it, below and above.
-std::vector<PhaseSpacePoint> sample_points(unsigned seed, int per_window) {
-    std::mt19937_64 rng(seed);
-    std::vector<PhaseSpacePoint> out;
-    const std::pair<double, double> windows[] = {{z_mass - 3. * z_width, z_mass + 3. * z_width}, {10., 75.},
-                                                 {110., 450.}};
-    for (auto [low, high] : windows)
-        for (int n = 0; n < per_window; ++n) out.push_back(generate_point(rng, 500., low, high));
-    return out;
-}
 
 struct Rows {
     std::array<Complex, 32> column0, column1;
@@ -254,7 +244,10 @@ TEST_P(AnnihilationClasses, RowMagnitudesDoNotDependOnTheGaugeVector) {
                                << row_list(failed_rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, AnnihilationClasses, ::testing::ValuesIn(classes_where(annihilation)), class_name);
+bool annihilation_class(const ClassCase& c) { return annihilation(c.ordering); }
+
+INSTANTIATE_TEST_SUITE_P(Library, AnnihilationClasses, ::testing::ValuesIn(classes_where(annihilation_class)),
+                         class_name);
 
 // A gluon-emitter variant computes the amplitude as a linear function of the
 // polarisation vector exactly, for vectors that are no polarisations at all

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -31,71 +32,135 @@ constexpr int emitter_size = 92;
 bool is_emitter(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, "__E4") == 0; }
 int size_of(const std::string& name) { return is_emitter(name) ? emitter_size : plain_size; }
 
-Complex sq(Complex z) { return z * z; }
-
 // ---------------------------------------------------------------- term entries written out
 
-struct Example {
-    int entry;
-    Complex expected;
-};
+using P = const Point&;
+using K = const ZCouplings&;
 
-// The entries of a table written out with table B itself (B~[0] = −B[0]
-// folded into the signs); both tables begin with the same boson sum.
-std::vector<Example> examples(const Point& p, bool emitter) {
-    const Complex c0 = p.c(0), c1 = p.c(1), c2 = p.c(2), c3 = p.c(3), c4 = p.c(4), c5 = p.c(5), c6 = p.c(6);
-    const auto A = [&p](int i) { return p.A(i); };
-    const auto B = [&p](int i) { return p.B(i); };
-    const auto C = [&p](int i, int j) { return p.C(i, j); };
-    const auto D = [&p](int i, int j) { return p.D(i, j); };
-    const Complex PZ = p.answers[0], PA = p.answers[1];
-    const Complex T3 = -2.0 * C(3, 0) * D(2, 4) * c1 * c3;
-    const Complex T5 = -2.0 * C(3, 0) * D(2, 4) * c4 * c5;
-    std::vector<Example> out = {{3, T3}, {4, PZ}, {5, T5}, {6, PA}, {7, T3 * PZ + T5 * PA}};
-    if (!emitter) {
-        out.insert(out.end(), {
-            {9, -2.0 * A(2) * B(0) * C(4, 3) * c0 * c3 - 2.0 * A(2) * B(4) * C(0, 3) * c1 * c3},
-            {10, -2.0 * A(2) * B(0) * C(4, 3) * c4 * c5 - 2.0 * A(2) * B(4) * C(0, 3) * c4 * c5},
-            {16, sq(A(1)) * sq(B(8)) * c6 + sq(A(8)) * sq(B(1)) * c6 + C(8, 1) * D(1, 8) * c6},
-            {21, p.answers[2]},
-            {24, 2.0 * A(3) * B(0) * D(2, 1) * c1 * c3 + 2.0 * A(3) * B(1) * D(2, 0) * c0 * c3},
-            {31, A(0) * A(4) * sq(B(8)) * c6 - sq(A(8)) * B(0) * B(4) * c6 + C(8, 0) * D(4, 8) * c6},
-            {32, p.answers[3]},
-            {45, A(8) * B(4) * D(8, 0) * c6 - A(8) * B(0) * D(4, 8) * c6},
-            {46, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + C(1, 8) * D(8, 4))},
-            {54, 2.0 * A(3) * B(0) * C(2, 4) * c0 * c2 + 2.0 * A(3) * B(4) * C(2, 0) * c1 * c2},
-            {63, -2.0 * A(2) * B(0) * D(1, 3) * c1 * c2 - 2.0 * A(2) * B(1) * D(0, 3) * c0 * c2},
-            {78, -2.0 * C(2, 1) * D(3, 4) * c0 * c2},
-            {84, A(9) * B(4) * C(9, 0) * c6 - A(9) * B(0) * C(4, 9) * c6},
-            {85, A(0) * A(4) * sq(B(9)) * c6 - sq(A(9)) * B(0) * B(4) * c6 + C(4, 9) * D(9, 0) * c6},
-        });
-    } else {
-        out.insert(out.end(), {
-            {8, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + D(1, 8) * C(8, 4))},
-            {10, -2.0 * A(2) * B(4) * C(0, 3) * c1 * c3 - 2.0 * A(2) * B(0) * C(4, 3) * c0 * c3},
-            {22, p.answers[2]},
-            {23, c6 * (sq(A(0)) * sq(B(8)) + sq(A(8)) * sq(B(0)) + D(0, 8) * C(8, 0))},
-            {33, c6 * A(8) * (B(4) * C(8, 0) - B(0) * C(4, 8))},
-            {34, p.answers[3]},
-            {47, c6 * A(8) * (B(4) * D(8, 0) - B(0) * D(4, 8))},
-            {49, c6 * (A(1) * A(4) * sq(B(8)) + sq(A(8)) * B(1) * B(4) + C(1, 8) * D(8, 4))},
-            {54, -2.0 * C(0, 2) * D(4, 3) * c1 * c2},
-            {57, 2.0 * A(3) * c2 * (B(4) * C(2, 0) * c1 + B(0) * C(2, 4) * c0)},
-        });
-    }
-    return out;
-}
+// Both tables begin with the same group, ZS(0, 4; 0, 0).
+const std::vector<EntryCase> first_group =
+    z_group(3, [](P p, K k) { return -2.0 * p.C(3, 0) * p.D(2, 4) * k.c1 * k.c3; });
+
+// Every flip Z-function group and every flip X-function entry, written with
+// B~.  A physical host has B = 0, so these entries vanish at its points and
+// only random tables hold them to their formulas.
+const std::vector<EntryCase> plain_flips = joined({
+    z_group(9, [](P p, K k) {  // ZF(2, 4, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(4) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(4, 3) * k.c0);
+    }),
+    z_group(18, [](P p, K k) {  // ZF(2, 1, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(1) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(1, 3) * k.c0);
+    }),
+    z_group(24, [](P p, K k) {  // ZF(3, 0, 1; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 1) * k.c1 - p.Bt(1) * p.D(2, 0) * k.c0);
+    }),
+    z_group(34, [](P p, K k) {  // ZF(3, 0, 4; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 4) * k.c1 - p.Bt(4) * p.D(2, 0) * k.c0);
+    }),
+    z_group(54, [](P p, K k) {  // ZF(3, 4, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(4) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 4) * k.c0);
+    }),
+    z_group(60, [](P p, K k) {  // ZF(3, 1, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(1) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 1) * k.c0);
+    }),
+    z_group(63, [](P p, K k) {  // ZF(2, 0, 1; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(1, 3) * k.c1 - p.Bt(1) * p.D(0, 3) * k.c0);
+    }),
+    z_group(69, [](P p, K k) {  // ZF(2, 0, 4; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(4, 3) * k.c1 - p.Bt(4) * p.D(0, 3) * k.c0);
+    }),
+    {
+        {45, [](P p) { return p.c(6) * p.A(8) * (p.Bt(4) * p.D(8, 0) + p.Bt(0) * p.D(4, 8)); }},  // XF(4, 8, 0; D)
+        {84, [](P p) { return p.c(6) * p.A(9) * (p.Bt(4) * p.C(9, 0) + p.Bt(0) * p.C(4, 9)); }},  // XF(4, 9, 0; C)
+    },
+});
+
+const std::vector<EntryCase> emitter_flips = joined({
+    z_group(10, [](P p, K k) {  // ZF(2, 4, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(4) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(4, 3) * k.c0);
+    }),
+    z_group(19, [](P p, K k) {  // ZF(2, 1, 0; 0)
+        return -2. * p.A(2) * k.c3 * (p.Bt(1) * p.C(0, 3) * k.c1 - p.Bt(0) * p.C(1, 3) * k.c0);
+    }),
+    z_group(25, [](P p, K k) {  // ZF(3, 0, 1; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 1) * k.c1 - p.Bt(1) * p.D(2, 0) * k.c0);
+    }),
+    z_group(36, [](P p, K k) {  // ZF(3, 0, 4; 0)
+        return -2. * p.A(3) * k.c3 * (p.Bt(0) * p.D(2, 4) * k.c1 - p.Bt(4) * p.D(2, 0) * k.c0);
+    }),
+    z_group(57, [](P p, K k) {  // ZF(3, 4, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(4) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 4) * k.c0);
+    }),
+    z_group(63, [](P p, K k) {  // ZF(3, 1, 0; 1)
+        return 2. * p.A(3) * k.c2 * (p.Bt(1) * p.C(2, 0) * k.c1 - p.Bt(0) * p.C(2, 1) * k.c0);
+    }),
+    z_group(66, [](P p, K k) {  // ZF(2, 0, 1; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(1, 3) * k.c1 - p.Bt(1) * p.D(0, 3) * k.c0);
+    }),
+    z_group(72, [](P p, K k) {  // ZF(2, 0, 4; 1)
+        return 2. * p.A(2) * k.c2 * (p.Bt(0) * p.D(4, 3) * k.c1 - p.Bt(4) * p.D(0, 3) * k.c0);
+    }),
+    {
+        {33, [](P p) { return p.c(6) * p.A(8) * (p.Bt(4) * p.C(8, 0) + p.Bt(0) * p.C(4, 8)); }},  // XF(4, 8, 0; C)
+        {47, [](P p) { return p.c(6) * p.A(8) * (p.Bt(4) * p.D(8, 0) + p.Bt(0) * p.D(4, 8)); }},  // XF(4, 8, 0; D)
+        {88, [](P p) { return p.c(6) * p.A(9) * (p.Bt(4) * p.C(9, 0) + p.Bt(0) * p.C(4, 9)); }},  // XF(4, 9, 0; C)
+        {89, [](P p) { return p.c(6) * p.A(9) * (p.Bt(4) * p.D(9, 0) + p.Bt(0) * p.D(4, 9)); }},  // XF(4, 9, 0; D)
+    },
+});
+
+// Straight entries written out with table B itself (B~[0] = −B[0] folded
+// into the signs).
+const std::vector<EntryCase> plain_entries = joined({
+    first_group,
+    plain_flips,
+    {
+        {16, [](P p) {
+             return sq(p.A(1)) * sq(p.B(8)) * p.c(6) + sq(p.A(8)) * sq(p.B(1)) * p.c(6) +
+                    p.C(8, 1) * p.D(1, 8) * p.c(6);
+         }},
+        {31, [](P p) {
+             return p.A(0) * p.A(4) * sq(p.B(8)) * p.c(6) - sq(p.A(8)) * p.B(0) * p.B(4) * p.c(6) +
+                    p.C(8, 0) * p.D(4, 8) * p.c(6);
+         }},
+        {46, [](P p) {
+             return p.c(6) * (p.A(1) * p.A(4) * sq(p.B(8)) + sq(p.A(8)) * p.B(1) * p.B(4) + p.C(1, 8) * p.D(8, 4));
+         }},
+        {78, [](P p) { return -2.0 * p.C(2, 1) * p.D(3, 4) * p.c(0) * p.c(2); }},
+        {85, [](P p) {
+             return p.A(0) * p.A(4) * sq(p.B(9)) * p.c(6) - sq(p.A(9)) * p.B(0) * p.B(4) * p.c(6) +
+                    p.C(4, 9) * p.D(9, 0) * p.c(6);
+         }},
+    },
+    propagator_entries(21, 32),
+});
+
+const std::vector<EntryCase> emitter_entries = joined({
+    first_group,
+    emitter_flips,
+    {
+        {8, [](P p) {
+             return p.c(6) * (p.A(1) * p.A(4) * sq(p.B(8)) + sq(p.A(8)) * p.B(1) * p.B(4) + p.D(1, 8) * p.C(8, 4));
+         }},
+        {23, [](P p) {
+             return p.c(6) * (sq(p.A(0)) * sq(p.B(8)) + sq(p.A(8)) * sq(p.B(0)) + p.D(0, 8) * p.C(8, 0));
+         }},
+        {49, [](P p) {
+             return p.c(6) * (p.A(1) * p.A(4) * sq(p.B(8)) + sq(p.A(8)) * p.B(1) * p.B(4) + p.C(1, 8) * p.D(8, 4));
+         }},
+        {54, [](P p) { return -2.0 * p.C(0, 2) * p.D(4, 3) * p.c(1) * p.c(2); }},
+    },
+    propagator_entries(22, 34),
+});
 
 struct Classes : testing::TestWithParam<std::string> {};
 
-TEST_P(Classes, TermEntriesMatchTheirWrittenOutFormulas) {
+TEST_P(Classes, TermEntriesMatchTheirFormulasAtRandomTables) {
     for (unsigned seed : {3u, 41u, 977u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         Point p(seed);
-        auto o = p.object(GetParam());
+        auto o = calculated(GetParam(), p);
         ASSERT_TRUE(o);
-        const std::vector<Complex> t = p.table(*o, size_of(GetParam()));
-        for (const Example& e : examples(p, is_emitter(GetParam())))
-            EXPECT_TRUE(agrees(t[e.entry], e.expected)) << "T" << e.entry << ", seed " << seed;
+        expect_entries(*o, p, is_emitter(GetParam()) ? emitter_entries : plain_entries);
     }
 }
 
@@ -315,45 +380,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- which rows read which entry
 
-// An entry and the rows whose column 0, column 1 or both read it.
-struct Read {
-    int entry;
-    int columns;  // 1: column 0, 2: column 1, 3: both
-    std::vector<int> rows;
-};
-
 const std::vector<int> h4_0 = {0, 1, 2, 3, 12, 13, 14, 15};
 const std::vector<int> h4_1 = {16, 17, 18, 19, 28, 29, 30, 31};
 const std::vector<int> all_rows = non_empty_rows();
 
-const std::vector<Read> plain_reads = {
-    {21, 1, all_rows}, {32, 2, all_rows},
+const std::vector<Reach> plain_reads = {
+    {21, in_column0, all_rows}, {32, in_column1, all_rows},
     // X-function entries
-    {16, 1, h4_0}, {82, 1, h4_1}, {46, 1, {2, 3, 14, 15}}, {81, 1, {16, 17, 28, 29}},
-    {22, 2, h4_0}, {83, 2, h4_1}, {31, 2, {0, 12}}, {45, 2, {1, 13}}, {84, 2, {18, 30}}, {85, 2, {19, 31}},
+    {16, in_column0, h4_0}, {82, in_column0, h4_1}, {46, in_column0, {2, 3, 14, 15}},
+    {81, in_column0, {16, 17, 28, 29}},
+    {22, in_column1, h4_0}, {83, in_column1, h4_1}, {31, in_column1, {0, 12}}, {45, in_column1, {1, 13}},
+    {84, in_column1, {18, 30}}, {85, in_column1, {19, 31}},
     // boson sums of the quark-leg terms
-    {15, 3, {0, 16}}, {26, 3, {1, 17}}, {20, 3, {2, 18}}, {44, 3, {3, 19}},
-    {59, 3, {12, 28}}, {65, 3, {13, 29}}, {62, 3, {14, 30}}, {77, 3, {15, 31}},
+    {15, in_both, {0, 16}}, {26, in_both, {1, 17}}, {20, in_both, {2, 18}}, {44, in_both, {3, 19}},
+    {59, in_both, {12, 28}}, {65, in_both, {13, 29}}, {62, in_both, {14, 30}}, {77, in_both, {15, 31}},
     // boson sums of the gluon terms
-    {11, 1, {2}}, {40, 1, {3}}, {56, 1, {14}}, {74, 1, {15}},
-    {7, 1, {16}}, {36, 1, {17}}, {53, 1, {28}}, {71, 1, {29}},
-    {30, 2, {0, 1}}, {68, 2, {12, 13}}, {50, 2, {18, 19}}, {80, 2, {30, 31}},
+    {11, in_column0, {2}}, {40, in_column0, {3}}, {56, in_column0, {14}}, {74, in_column0, {15}},
+    {7, in_column0, {16}}, {36, in_column0, {17}}, {53, in_column0, {28}}, {71, in_column0, {29}},
+    {30, in_column1, {0, 1}}, {68, in_column1, {12, 13}}, {50, in_column1, {18, 19}}, {80, in_column1, {30, 31}},
 };
 
-const std::vector<Read> emitter_reads = {
-    {22, 1, all_rows}, {34, 2, all_rows},
+const std::vector<Reach> emitter_reads = {
+    {22, in_column0, all_rows}, {34, in_column1, all_rows},
     // X-function entries
-    {17, 1, h4_0}, {85, 1, h4_1}, {8, 1, {0, 1, 12, 13}}, {49, 1, {2, 3, 14, 15}},
-    {84, 1, {16, 17, 28, 29}}, {91, 1, {18, 19, 30, 31}},
-    {23, 2, h4_0}, {86, 2, h4_1}, {32, 2, {0, 12}}, {47, 2, {1, 13}}, {33, 2, {2, 14}}, {48, 2, {3, 15}},
-    {87, 2, {16, 28}}, {89, 2, {17, 29}}, {88, 2, {18, 30}}, {90, 2, {19, 31}},
+    {17, in_column0, h4_0}, {85, in_column0, h4_1}, {8, in_column0, {0, 1, 12, 13}}, {49, in_column0, {2, 3, 14, 15}},
+    {84, in_column0, {16, 17, 28, 29}}, {91, in_column0, {18, 19, 30, 31}},
+    {23, in_column1, h4_0}, {86, in_column1, h4_1}, {32, in_column1, {0, 12}}, {47, in_column1, {1, 13}},
+    {33, in_column1, {2, 14}}, {48, in_column1, {3, 15}},
+    {87, in_column1, {16, 28}}, {89, in_column1, {17, 29}}, {88, in_column1, {18, 30}}, {90, in_column1, {19, 31}},
     // boson sums of the quark-leg terms
-    {16, 3, {0, 16}}, {27, 3, {1, 17}}, {21, 3, {2, 18}}, {46, 3, {3, 19}},
-    {62, 3, {12, 28}}, {68, 3, {13, 29}}, {65, 3, {14, 30}}, {80, 3, {15, 31}},
+    {16, in_both, {0, 16}}, {27, in_both, {1, 17}}, {21, in_both, {2, 18}}, {46, in_both, {3, 19}},
+    {62, in_both, {12, 28}}, {68, in_both, {13, 29}}, {65, in_both, {14, 30}}, {80, in_both, {15, 31}},
     // boson sums of the gluon terms
-    {7, 1, {0, 16}}, {38, 1, {1, 17}}, {12, 1, {2, 18}}, {42, 1, {3, 19}},
-    {56, 1, {12, 28}}, {74, 1, {13, 29}}, {59, 1, {14, 30}}, {77, 1, {15, 31}},
-    {31, 2, {0, 1, 16, 17}}, {53, 2, {2, 3, 18, 19}}, {71, 2, {12, 13, 28, 29}}, {83, 2, {14, 15, 30, 31}},
+    {7, in_column0, {0, 16}}, {38, in_column0, {1, 17}}, {12, in_column0, {2, 18}}, {42, in_column0, {3, 19}},
+    {56, in_column0, {12, 28}}, {74, in_column0, {13, 29}}, {59, in_column0, {14, 30}}, {77, in_column0, {15, 31}},
+    {31, in_column1, {0, 1, 16, 17}}, {53, in_column1, {2, 3, 18, 19}}, {71, in_column1, {12, 13, 28, 29}},
+    {83, in_column1, {14, 15, 30, 31}},
 };
 
 struct Dependencies : testing::TestWithParam<std::string> {};
@@ -363,31 +425,12 @@ struct Dependencies : testing::TestWithParam<std::string> {};
 TEST_P(Dependencies, EachEntryReachesExactlyTheRowsThatReadIt) {
     const std::string& name = GetParam();
     const int size = size_of(name);
-    const std::vector<Read>& reads = is_emitter(name) ? emitter_reads : plain_reads;
     Basic_Sfuncs store;
     auto o = make_unique(name, &store);
     ASSERT_TRUE(o);
-    std::vector<Complex> c = random_couplings(2);
-    o->SetCouplFlav(c);
-    const ObjectView v(o.get());
-    set_table(*o, random_table(size, 31));
-    const std::vector<Complex> before = rebuilt_columns(*o);
-
-    for (int e = 0; e < size; ++e) {
-        const auto it = std::find_if(reads.begin(), reads.end(), [e](const Read& r) { return r.entry == e; });
-        const Complex kept = v.terms[e];
-        v.terms[e] = kept + Complex(1.5, -0.5);
-        const std::vector<Complex> after = rebuilt_columns(*o);
-        v.terms[e] = kept;
-        for (int n = 0; n < 32; ++n) {
-            for (int m = 0; m < 2; ++m) {
-                const bool reads_it = it != reads.end() && (it->columns & (1 << m)) &&
-                                      std::find(it->rows.begin(), it->rows.end(), n) != it->rows.end();
-                EXPECT_EQ(after[2 * n + m] != before[2 * n + m], reads_it)
-                    << "T" << e << ", row " << n << ", column " << m;
-            }
-        }
-    }
+    const std::vector<ColumnSet> reached = columns_reached(*o, size, 31);
+    const std::vector<ColumnSet> reading = columns_reading(size, is_emitter(name) ? emitter_reads : plain_reads);
+    for (int e = 0; e < size; ++e) EXPECT_EQ(reached[e], reading[e]) << "T" << e;
 }
 
 INSTANTIATE_TEST_SUITE_P(QuarkAntiquark, Dependencies, testing::Values(plain_d, emitter_d));
@@ -396,21 +439,11 @@ INSTANTIATE_TEST_SUITE_P(QuarkAntiquark, Dependencies, testing::Values(plain_d, 
 
 // Where an entry of the plain table stands in the variant's table: the six
 // added X entries 8, 33, 48, 87, 89 and 91 push the later ones up.
-int emitter_number(int plain) {
-    if (plain <= 7) return plain;
-    if (plain <= 31) return plain + 1;
-    if (plain <= 45) return plain + 2;
-    if (plain <= 83) return plain + 3;
-    return plain == 84 ? 88 : 90;
-}
+const Renumbering emitter_number{plain_size, {{0, 0}, {8, 1}, {32, 2}, {46, 3}, {84, 4}, {85, 5}}};
 
 // The gluon term that the variant adds to the plain shape's single-term
 // column of a row, in the variant's numbering.
-struct Added {
-    int row, column, sign, boson, x;
-};
-
-const Added added_terms[16] = {
+const std::vector<AddedTerm> added_terms = {
     {0, 0, -1, 7, 8},    {1, 0, -1, 38, 8},   {2, 1, +1, 53, 33},  {3, 1, +1, 53, 48},
     {12, 0, -1, 56, 8},  {13, 0, -1, 74, 8},  {14, 1, +1, 83, 33}, {15, 1, +1, 83, 48},
     {16, 1, +1, 31, 87}, {17, 1, +1, 31, 89}, {18, 0, -1, 12, 91}, {19, 0, -1, 42, 91},
@@ -440,23 +473,7 @@ TEST_P(Twins, VariantHoldsThePlainTableAndAddsOneGluonTermToEverySingleTermColum
             EXPECT_NE(te[e], Complex(0., 0.)) << "T" << e;
         }
 
-        const std::vector<Complex> rp = all_columns(*plain);
-        const std::vector<Complex> re = all_columns(*emitter);
-        const ObjectView v(emitter.get());
-        for (int n = 0; n < 32; ++n) {
-            for (int m = 0; m < 2; ++m) {
-                const Added* a = std::find_if(std::begin(added_terms), std::end(added_terms),
-                                              [n, m](const Added& k) { return k.row == n && k.column == m; });
-                if (a == std::end(added_terms)) {
-                    EXPECT_TRUE(agrees(re[2 * n + m], rp[2 * n + m])) << "row " << n << ", column " << m;
-                } else {
-                    const Complex P = v.terms[m == 0 ? 22 : 34];
-                    const Complex term = P * (double(a->sign) * v.terms[a->boson] * v.terms[a->x]);
-                    EXPECT_TRUE(agrees(re[2 * n + m] - rp[2 * n + m], term, std::abs(rp[2 * n + m])))
-                        << "row " << n << ", column " << m;
-                }
-            }
-        }
+        expect_plain_columns_plus_added_terms(*plain, *emitter, 22, 34, added_terms);
     }
 }
 

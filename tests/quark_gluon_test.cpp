@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -33,100 +34,86 @@ struct QuarkGluon : testing::Test, Point {
         emitter = object(emitter_class);
         ASSERT_TRUE(plain && emitter);
     }
-    static Complex sq(Complex z) { return z * z; }
 };
-
-// An entry and its value written out.
-struct Written {
-    int entry;
-    Complex expected;
-};
-
-void expect_written(const Complex* terms, const std::vector<Written>& cases, const std::string& table) {
-    for (const Written& k : cases) EXPECT_TRUE(agrees(terms[k.entry], k.expected)) << table << " T" << k.entry;
-}
-
-// Exactly the listed entries stay 0+0i; at random inputs every other entry is
-// non-zero.
-void expect_written_exactly(const Complex* terms, int size, const std::set<int>& never, const std::string& table) {
-    for (int k = 0; k < size; ++k) {
-        if (never.count(k))
-            EXPECT_EQ(terms[k], Complex(0., 0.)) << table << " T" << k << " is never written";
-        else
-            EXPECT_NE(terms[k], Complex(0., 0.)) << table << " T" << k << " is written";
-    }
-}
 
 // ---------------------------------------------------------------- term tables
 
-TEST_F(QuarkGluon, PlainEntriesMatchTheirWrittenOutFormulas) {
-    calculate(*plain);
-    const Complex *T = ObjectView(plain.get()).terms, *P = answers.data();
-    const Complex c0 = c(0), c1 = c(1), c2 = c(2), c3 = c(3), c4 = c(4), c5 = c(5), c6 = c(6);
-    const Complex z3 = -2. * C(3, 0) * D(2, 4) * c1 * c3, a5 = -2. * C(3, 0) * D(2, 4) * c4 * c5;
-    expect_written(T,
-                   {
-                       {4, P[0]},
-                       {6, P[1]},
-                       {18, P[2]},
-                       {32, P[3]},
-                       {3, z3},
-                       {5, a5},
-                       {7, z3 * P[0] + a5 * P[1]},
-                       {39, -2. * C(1, 3) * D(0, 2) * c0 * c3},
-                       {51, -2. * C(0, 2) * D(4, 3) * c1 * c2},
-                       {72, -2. * C(2, 1) * D(3, 0) * c0 * c2},
-                       {10, 2. * A(3) * B(0) * D(2, 4) * c1 * c3 + 2. * A(3) * B(4) * D(2, 0) * c0 * c3},
-                       {11, 2. * A(3) * B(0) * D(2, 4) * c4 * c5 + 2. * A(3) * B(4) * D(2, 0) * c4 * c5},
-                       {24, -2. * A(2) * B(1) * C(0, 3) * c1 * c3 - 2. * A(2) * B(0) * C(1, 3) * c0 * c3},
-                       {54, -2. * A(2) * B(0) * D(4, 3) * c1 * c2 - 2. * A(2) * B(4) * D(0, 3) * c0 * c2},
-                       {63, 2. * A(3) * B(1) * C(2, 0) * c1 * c2 + 2. * A(3) * B(0) * C(2, 1) * c0 * c2},
-                       {8, c6 * (sq(A(0)) * sq(B(8)) + sq(A(8)) * sq(B(0)) + D(0, 8) * C(8, 0))},
-                       {17, c6 * (A(1) * A(0) * sq(B(8)) - sq(A(8)) * B(1) * B(0) + D(1, 8) * C(8, 0))},
-                       {50, c6 * (A(1) * A(0) * sq(B(9)) - sq(A(9)) * B(1) * B(0) + C(1, 9) * D(9, 0))},
-                       {82, c6 * (A(4) * A(1) * sq(B(8)) + sq(A(8)) * B(4) * B(1) + C(4, 8) * D(8, 1))},
-                       {33, c6 * A(8) * (B(1) * D(8, 0) - B(0) * D(1, 8))},
-                       {47, c6 * A(9) * (B(1) * C(9, 0) - B(0) * C(1, 9))},
-                   },
-                   "plain");
-    expect_written_exactly(T, plain_size, {0, 1, 2, 9, 13, 19, 23, 28, 34, 38, 42, 78}, "plain");
-}
+using P = const Point&;
+using K = const ZCouplings&;
 
-TEST_F(QuarkGluon, EmitterEntriesMatchTheirWrittenOutFormulas) {
+// Entries written out with table B itself, B~[0] = −B[0] folded into the signs.
+const std::vector<EntryCase> plain_entries = joined({
+    propagator_entries(18, 32),
+    z_group(3, [](P p, K k) { return -2. * p.C(3, 0) * p.D(2, 4) * k.c1 * k.c3; }),
+    {
+        {39, [](P p) { return -2. * p.C(1, 3) * p.D(0, 2) * p.c(0) * p.c(3); }},
+        {51, [](P p) { return -2. * p.C(0, 2) * p.D(4, 3) * p.c(1) * p.c(2); }},
+        {72, [](P p) { return -2. * p.C(2, 1) * p.D(3, 0) * p.c(0) * p.c(2); }},
+        {10, [](P p) {
+             return 2. * p.A(3) * p.B(0) * p.D(2, 4) * p.c(1) * p.c(3) +
+                    2. * p.A(3) * p.B(4) * p.D(2, 0) * p.c(0) * p.c(3);
+         }},
+        {11, [](P p) {
+             return 2. * p.A(3) * p.B(0) * p.D(2, 4) * p.c(4) * p.c(5) +
+                    2. * p.A(3) * p.B(4) * p.D(2, 0) * p.c(4) * p.c(5);
+         }},
+        {24, [](P p) {
+             return -2. * p.A(2) * p.B(1) * p.C(0, 3) * p.c(1) * p.c(3) -
+                    2. * p.A(2) * p.B(0) * p.C(1, 3) * p.c(0) * p.c(3);
+         }},
+        {54, [](P p) {
+             return -2. * p.A(2) * p.B(0) * p.D(4, 3) * p.c(1) * p.c(2) -
+                    2. * p.A(2) * p.B(4) * p.D(0, 3) * p.c(0) * p.c(2);
+         }},
+        {63, [](P p) {
+             return 2. * p.A(3) * p.B(1) * p.C(2, 0) * p.c(1) * p.c(2) +
+                    2. * p.A(3) * p.B(0) * p.C(2, 1) * p.c(0) * p.c(2);
+         }},
+        {8, [](P p) { return p.c(6) * (sq(p.A(0)) * sq(p.B(8)) + sq(p.A(8)) * sq(p.B(0)) + p.D(0, 8) * p.C(8, 0)); }},
+        {17, [](P p) {
+             return p.c(6) * (p.A(1) * p.A(0) * sq(p.B(8)) - sq(p.A(8)) * p.B(1) * p.B(0) + p.D(1, 8) * p.C(8, 0));
+         }},
+        {50, [](P p) {
+             return p.c(6) * (p.A(1) * p.A(0) * sq(p.B(9)) - sq(p.A(9)) * p.B(1) * p.B(0) + p.C(1, 9) * p.D(9, 0));
+         }},
+        {82, [](P p) {
+             return p.c(6) * (p.A(4) * p.A(1) * sq(p.B(8)) + sq(p.A(8)) * p.B(4) * p.B(1) + p.C(4, 8) * p.D(8, 1));
+         }},
+        {33, [](P p) { return p.c(6) * p.A(8) * (p.B(1) * p.D(8, 0) - p.B(0) * p.D(1, 8)); }},
+        {47, [](P p) { return p.c(6) * p.A(9) * (p.B(1) * p.C(9, 0) - p.B(0) * p.C(1, 9)); }},
+    },
+});
+
+const std::vector<EntryCase> emitter_entries = joined({
+    propagator_entries(19, 34),
+    z_group(3, [](P p, K k) { return -2. * p.C(3, 0) * p.D(2, 4) * k.c1 * k.c3; }),
+    {
+        {10, [](P p) { return 2. * p.A(3) * p.c(3) * (p.B(0) * p.D(2, 4) * p.c(1) + p.B(4) * p.D(2, 0) * p.c(0)); }},
+        {18, [](P p) { return p.c(6) * p.A(8) * (p.B(1) * p.C(8, 0) - p.B(0) * p.C(1, 8)); }},
+        {24, [](P p) {
+             return p.c(6) * (p.A(4) * p.A(1) * sq(p.B(8)) + sq(p.A(8)) * p.B(4) * p.B(1) + p.D(4, 8) * p.C(8, 1));
+         }},
+        {29, [](P p) { return p.c(6) * (sq(p.A(4)) * sq(p.B(8)) + sq(p.A(8)) * sq(p.B(4)) + p.D(4, 8) * p.C(8, 4)); }},
+        {36, [](P p) {
+             return p.c(6) * (p.A(1) * p.A(0) * sq(p.B(8)) - sq(p.A(8)) * p.B(1) * p.B(0) + p.C(1, 8) * p.D(8, 0));
+         }},
+    },
+});
+
+TEST_F(QuarkGluon, EntriesMatchTheirWrittenOutFormulas) {
+    calculate(*plain);
     calculate(*emitter);
-    const Complex *T = ObjectView(emitter.get()).terms, *P = answers.data();
-    const Complex c0 = c(0), c1 = c(1), c3 = c(3), c4 = c(4), c5 = c(5), c6 = c(6);
-    expect_written(T,
-                   {
-                       {4, P[0]},
-                       {6, P[1]},
-                       {19, P[2]},
-                       {34, P[3]},
-                       {3, -2. * C(3, 0) * D(2, 4) * c1 * c3},
-                       {5, -2. * C(3, 0) * D(2, 4) * c4 * c5},
-                       {10, 2. * A(3) * c3 * (B(0) * D(2, 4) * c1 + B(4) * D(2, 0) * c0)},
-                       {18, c6 * A(8) * (B(1) * C(8, 0) - B(0) * C(1, 8))},
-                       {24, c6 * (A(4) * A(1) * sq(B(8)) + sq(A(8)) * B(4) * B(1) + D(4, 8) * C(8, 1))},
-                       {29, c6 * (sq(A(4)) * sq(B(8)) + sq(A(8)) * sq(B(4)) + D(4, 8) * C(8, 4))},
-                       {36, c6 * (A(1) * A(0) * sq(B(8)) - sq(A(8)) * B(1) * B(0) + C(1, 8) * D(8, 0))},
-                   },
-                   "emitter");
-    // The plain table's never-written entries renumbered, and the places of
-    // the two diagonal X entries on the incoming quark that the variant drops.
-    expect_written_exactly(T, emitter_size, {0, 1, 2, 8, 9, 13, 20, 25, 30, 37, 41, 45, 49, 83}, "emitter");
+    {
+        SCOPED_TRACE("plain");
+        expect_entries(*plain, *this, plain_entries);
+    }
+    SCOPED_TRACE("emitter");
+    expect_entries(*emitter, *this, emitter_entries);
 }
 
 // Plain entry k is emitter entry k + d(k); the dropped diagonal X entries on
 // vector 0 (plain 8 and 46) and the six added X entries have no partner.
-int renumbered(int k) {
-    if (k <= 17) return k;
-    if (k <= 22) return k + 1;
-    if (k <= 33) return k + 2;
-    if (k <= 46) return k + 3;
-    if (k <= 49) return k + 4;
-    if (k <= 82) return k + 5;
-    return k + 6;
-}
+const Renumbering renumbered{plain_size, {{0, 0}, {18, 1}, {23, 2}, {34, 3}, {47, 4}, {50, 5}, {83, 6}}};
 
 TEST_F(QuarkGluon, EmitterHoldsThePlainEntriesUnderTheRenumbering) {
     calculate(*plain);
@@ -179,9 +166,8 @@ TEST_F(QuarkGluon, PlainEntriesWhenEveryInputIsOne) {
     std::map<int, double> expected;
     // Straight Z-function groups: Z-boson member, photon member, boson sum.
     for (int z : {3, 14, 20, 39, 43, 51, 57, 60, 72, 75, 79, 83}) {
-        expected[z] = -2;
-        expected[z == 3 ? 5 : z + 1] = -2;
-        expected[z == 3 ? 7 : z + 2] = -4;
+        const GroupEntries g = group_entries(z);
+        expected[g.zboson] = expected[g.photon] = -2, expected[g.sum] = -4;
     }
     for (int z : {10, 35, 63, 66}) expected[z] = expected[z + 1] = 4, expected[z + 2] = 8;
     for (int z : {24, 29, 54, 69}) expected[z] = expected[z + 1] = -4, expected[z + 2] = -8;
@@ -280,17 +266,10 @@ TEST_F(QuarkGluon, EachEntryReachesItsColumns) {
     const Case cases[] = {{"plain", plain.get(), plain_size, plain_reach},
                           {"emitter", emitter.get(), emitter_size, emitter_reach}};
     for (const Case& k : cases) {
-        std::map<int, Complex> table;
-        for (int i = 0; i < k.size; ++i) table[i] = Complex(0.5 + 0.01 * i, -0.3 + 0.02 * i);
-        const std::vector<Complex> base = rows_from(*k.object, k.size, 0., table);
+        const std::vector<ColumnSet> reached = columns_reached(*k.object, k.size, 37);
         for (int i = 0; i < k.size; ++i) {
-            std::map<int, Complex> changed = table;
-            changed[i] = table[i] * Complex(1.5, 0.25) + 0.125;
-            const std::vector<Complex> columns = rows_from(*k.object, k.size, 0., changed);
-            int count = 0;
-            for (std::size_t j = 0; j < columns.size(); ++j) count += columns[j] != base[j];
             const auto it = k.reach.find(i);
-            EXPECT_EQ(count, it == k.reach.end() ? 0 : it->second) << k.what << " T" << i;
+            EXPECT_EQ(static_cast<int>(reached[i].size()), it == k.reach.end() ? 0 : it->second) << k.what << " T" << i;
         }
     }
 }

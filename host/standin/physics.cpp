@@ -36,10 +36,6 @@ FourVector negate(const FourVector& a) { return {-a[0], -a[1], -a[2], -a[3]}; }
 
 double square(const FourVector& a) { return dirac::dot(a, a); }
 
-bool annihilation(Ordering ordering) {
-    return ordering == Ordering::quark_antiquark || ordering == Ordering::antiquark_quark;
-}
-
 // A unit vector drawn isotropically.
 std::array<double, 3> direction(std::mt19937_64& rng) {
     std::uniform_real_distribution<double> uniform(0., 1.);
@@ -84,6 +80,10 @@ int gluon_particle(Ordering ordering) {
     throw std::invalid_argument("unknown ordering");
 }
 
+bool annihilation(Ordering ordering) {
+    return ordering == Ordering::quark_antiquark || ordering == Ordering::antiquark_quark;
+}
+
 double average_factor(Ordering ordering) { return annihilation(ordering) ? 1. / 9. : 1. / 24.; }
 
 int boson_vector(Ordering ordering) { return ordering == Ordering::antiquark_gluon ? 5 : 6; }
@@ -121,10 +121,14 @@ FourVector gauge_vector(const PhaseSpacePoint& point, Ordering ordering, const P
 // ---------------------------------------------------------------- generator
 
 PhaseSpacePoint generate_point(std::mt19937_64& rng, double sqrt_s, double m_low, double m_high) {
-    if (!(sqrt_s > 0.) || !(m_low >= 0.) || !(m_high >= m_low) || !(m_high < sqrt_s))
-        throw std::invalid_argument("generate_point needs 0 <= m_low <= m_high < sqrt_s");
+    if (!(sqrt_s > 0.) || !std::isfinite(sqrt_s) || !(m_low >= 0.) || !(m_high >= m_low) || !(m_high < sqrt_s))
+        throw std::invalid_argument("generate_point needs 0 <= m_low <= m_high < sqrt_s, sqrt_s finite");
+    // The muons are drawn in the pair's rest frame, which a massless pair has not.
+    if (!(m_high > 0.))
+        throw std::invalid_argument("generate_point needs m_high > 0: a massless muon pair has no rest frame");
     std::uniform_real_distribution<double> uniform(0., 1.);
-    const double m = m_low + (m_high - m_low) * uniform(rng);
+    double m = m_low + (m_high - m_low) * uniform(rng);
+    while (!(m > 0.)) m = m_low + (m_high - m_low) * uniform(rng);  // m_low = 0 and a draw of 0
 
     PhaseSpacePoint point;
     const double beam = 0.5 * sqrt_s;
@@ -172,9 +176,15 @@ std::array<ComplexVector, 2> polarisation_vectors(const PhaseSpacePoint& point, 
     const int replaced = options.replace_polarisation_by_momentum;
     if (replaced != 0 && replaced != 8 && replaced != 9)
         throw std::invalid_argument("only vector 8 or 9 can be replaced by the gluon momentum");
+    const FourVector gluon = point.p[gluon_particle(ordering)];
+    const FourVector gauge = gauge_vector(point, ordering, options);
+    // Two light-like vectors are orthogonal only when parallel, and then
+    // ū(q)γ^μu(k) vanishes: there is no norm to divide by.
+    if (!(std::abs(dirac::dot(gluon, gauge)) > 1e-12 * std::abs(gluon[0] * gauge[0])))
+        throw std::invalid_argument("the gauge vector is zero or parallel to the gluon momentum");
     const dirac::SpinorBasis basis(reference);
-    const CVector k = dirac::complexify(point.p[gluon_particle(ordering)]);
-    const CVector q = dirac::complexify(gauge_vector(point, ordering, options));
+    const CVector k = dirac::complexify(gluon);
+    const CVector q = dirac::complexify(gauge);
     std::array<ComplexVector, 2> out;
     const Label labels[2] = {minus, plus};
     for (int v = 0; v < 2; ++v) {
@@ -190,6 +200,11 @@ std::array<ComplexVector, 2> polarisation_vectors(const PhaseSpacePoint& point, 
 }
 
 void fill_vectors(Basic_Sfuncs& store, const std::vector<TableVector>& vectors, const dirac::Reference& reference) {
+    // Every number is checked before anything is written.
+    for (const TableVector& v : vectors)
+        if (v.index < 0 || v.index >= Basic_Sfuncs::vectors)
+            throw std::invalid_argument("fill_vectors: vector number " + std::to_string(v.index) +
+                                        " is outside 0 to " + std::to_string(Basic_Sfuncs::vectors - 1));
     const dirac::SpinorBasis basis(reference);
     struct Spinors {
         int index;

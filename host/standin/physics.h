@@ -44,8 +44,9 @@ inline constexpr double alpha_strong = 0.118;
 // A massless 2 → 3 point at total energy sqrt_s: the beams along ±z with
 // sqrt_s/2 each, the muon-pair mass uniform in [m_low, m_high], the pair and
 // the outgoing parton isotropic in the centre-of-mass frame and the muons
-// isotropic in the pair's rest frame.  Requires 0 ≤ m_low ≤ m_high < sqrt_s;
-// throws std::invalid_argument otherwise.
+// isotropic in the pair's rest frame.  Requires 0 ≤ m_low ≤ m_high < sqrt_s,
+// sqrt_s finite and m_high > 0 (a massless pair has no rest frame); throws
+// std::invalid_argument otherwise.
 PhaseSpacePoint generate_point(std::mt19937_64& rng, double sqrt_s, double m_low, double m_high);
 
 // c0 = g_R^q, c1 = g_L^q, c2 = g_R^μ, c3 = g_L^μ, c4 = eQ_q, c5 = eQ_μ, c6 = g_s, c7 = 0, with
@@ -73,7 +74,8 @@ struct PhysicalOptions {
 // b the ordering's boson momentum, Q_m the momentum of propagator vector m
 // (see propagator_momentum).  Any other call answers NaN, so that a wrong
 // call shows in the amplitudes.  Other table elements are left as they are.
-// Throws std::invalid_argument for a gauge in a gluon-initiated ordering or a
+// Throws std::invalid_argument for a gauge in a gluon-initiated ordering, a
+// gauge vector that is zero or parallel to the gluon momentum, or a
 // replacement other than 0, 8 or 9.
 void fill_physical(Basic_Sfuncs& store, const PhaseSpacePoint& point, Ordering ordering,
                    const PhysicalOptions& options = {});
@@ -89,6 +91,8 @@ double library_matrix_element(Values& object, Ordering ordering);
 
 // Particle number of the gluon: 4, 4, 1, 0, 1, 0.
 int gluon_particle(Ordering ordering);
+// q q̄ or q̄ q: the gluon is outgoing.
+bool annihilation(Ordering ordering);
 // N: 1/9 for the annihilation orderings, 1/24 for the others.
 double average_factor(Ordering ordering);
 // The momentum that propagator vector 5, 6 or 7 carries in the ordering.
@@ -99,7 +103,8 @@ int boson_vector(Ordering ordering);
 FourVector gauge_vector(const PhaseSpacePoint& point, Ordering ordering, const PhysicalOptions& options = {});
 
 // Vectors 8 and 9 as fill_physical enters them: the polarisation vectors, or
-// the gluon momentum in place of the one named by the options.
+// the gluon momentum in place of the one named by the options.  Refuses what
+// fill_physical refuses, with the same std::invalid_argument.
 using ComplexVector = std::array<std::complex<double>, 4>;
 std::array<ComplexVector, 2> polarisation_vectors(const PhaseSpacePoint& point, Ordering ordering,
                                                   const PhysicalOptions& options = {});

@@ -24,6 +24,8 @@ struct TableVector {
 
 // A[i] = η_i, B[i] = m_i/η_i for every listed vector, and C[i][j] = ū₊(p_i)u₋(p_j),
 // D[i][j] = ū₋(p_i)u₊(p_j) for every pair of listed vectors (diagonal included).
+// Throws std::invalid_argument, and writes nothing, if a vector number lies
+// outside 0 to 9.
 void fill_vectors(Basic_Sfuncs& store, const std::vector<TableVector>& vectors, const dirac::Reference& reference);
 
 // fill_physical and polarisation_vectors on the given reference vectors.

@@ -1,9 +1,13 @@
 // A replacement of the global allocation functions that records what a
-// window of code allocates and can make one array allocation fail.  Include
-// it in exactly one source file of a test program.
+// window of code allocates and can make one array allocation fail.  Every
+// block it hands out is filled with a byte pattern first, so that memory the
+// code under test forgets to initialise reads as garbage, not as the zeros a
+// fresh page happens to hold.  Include it in exactly one source file of a
+// test program.
 #pragma once
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -31,15 +35,24 @@ struct Allocations {
 };
 Allocations allocations;
 
+constexpr unsigned char garbage = 0xA5;
+
+void* fresh_block(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    std::memset(p, garbage, n);
+    return p;
+}
+
 void* allocate_array(std::size_t n) {
     if (allocations.tracking) {
         if (static_cast<int>(allocations.arrays.size()) + 1 == allocations.fail_at) throw std::bad_alloc();
-        void* p = std::malloc(n ? n : 1);
+        void* p = fresh_block(n);
         allocations.array_sizes.push_back(n);
         allocations.arrays.push_back(p);
         return p;
     }
-    return std::malloc(n ? n : 1);
+    return fresh_block(n);
 }
 void release_array(void* p) {
     if (allocations.tracking && p) allocations.released_arrays.push_back(p);
@@ -49,11 +62,9 @@ void* allocate_object(std::size_t n) {
     if (allocations.tracking) {
         if (allocations.fail_object) throw std::bad_alloc();
         ++allocations.objects;
-        return allocations.object = std::malloc(n);
+        return allocations.object = fresh_block(n);
     }
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    return p;
+    return fresh_block(n);
 }
 void release_object(void* p) {
     if (allocations.tracking && p) ++allocations.object_releases, allocations.released_object = p;

@@ -3,22 +3,15 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "tests/support/shapes.h"
 #include "tests/support/support.h"
 
 namespace wexmir::test {
 
-const std::vector<std::string>& catalogue_classes() {
-    static const std::vector<std::string> names = {
-#define PROCESS(NAME, ORDERING, SHAPE, QUARK) #NAME,
-#include "processes/catalogue.def"
-#undef PROCESS
-    };
-    return names;
-}
-
 std::string digest() {
     std::string out;
-    for (const std::string& name : catalogue_classes()) {
+    for (const Class& c : classes()) {
+        const std::string& name = c.name;
         std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
         const auto mix = [&hash](const void* data, std::size_t size) {
             const auto* bytes = static_cast<const unsigned char*>(data);

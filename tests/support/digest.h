@@ -4,12 +4,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace wexmir::test {
-
-// Every class of the catalogue, in its order.
-const std::vector<std::string>& catalogue_classes();
 
 std::string digest();
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 namespace wexmir::test {
@@ -84,7 +85,8 @@ std::vector<Complex> random_couplings(unsigned seed) {
 
 void record_and_answer(Basic_Sfuncs& store, PcalcLog& log, std::vector<Complex> answers) {
     store.propagator = [&log, answers = std::move(answers)](int flavour, int momentum) {
-        const Complex answer = answers[log.calls.size() % answers.size()];
+        const Complex answer =
+            answers.empty() ? Complex(0., 0.) : answers[log.calls.size() % answers.size()];
         log.calls.emplace_back(flavour, momentum);
         return answer;
     };
@@ -106,6 +108,8 @@ std::vector<Complex> all_columns(Values& object) {
         for (int m = 0; m < 2; ++m) out.push_back(object.Evaluate(m, n));
     return out;
 }
+
+bool same_bits(Complex a, Complex b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 testing::AssertionResult agrees(Complex got, Complex want, double scale) {
     const double tolerance = 1e-12 * std::max({1.0, std::abs(want), scale});
@@ -215,9 +219,67 @@ std::vector<Complex> rebuilt_columns(Values& object) {
     return all_columns(object);
 }
 
+std::vector<ColumnSet> columns_reached(Values& object, int size, unsigned seed) {
+    const std::vector<Complex> base = random_table(size, seed);
+    set_table(object, base);
+    const std::vector<Complex> before = all_columns(object);
+    std::vector<ColumnSet> out(size);
+    for (int k = 0; k < size; ++k) {
+        std::vector<Complex> changed = base;
+        changed[k] += Complex(0.75, -1.25);
+        set_table(object, changed);
+        const std::vector<Complex> after = all_columns(object);
+        for (int n = 0; n < 32; ++n)
+            for (int m = 0; m < 2; ++m)
+                if (column(after, n, m) != column(before, n, m)) out[k].insert({n, m});
+    }
+    return out;
+}
+
+std::vector<ColumnSet> columns_reading(int size, const std::vector<Reach>& reads) {
+    std::vector<ColumnSet> out(size);
+    for (const Reach& r : reads)
+        for (int n : r.rows)
+            for (int m = 0; m < 2; ++m)
+                if (r.columns & (1 << m)) out[r.entry].insert({n, m});
+    return out;
+}
+
+void expect_plain_columns_plus_added_terms(Values& plain, Values& emitter, int p0, int p1,
+                                           const std::vector<AddedTerm>& added) {
+    const Complex* T = ObjectView(&emitter).terms;
+    for (int n = 0; n < 32; ++n)
+        for (int m = 0; m < 2; ++m) {
+            const Complex P = T[m == 0 ? p0 : p1];
+            const Complex before = plain.Evaluate(m, n);
+            Complex terms(0., 0.);
+            double scale = std::abs(before);
+            for (const AddedTerm& a : added) {
+                if (a.row != n || a.column != m) continue;
+                const Complex term = double(a.sign) * T[a.boson] * T[a.x];
+                terms += term;
+                scale += std::abs(P * term);
+            }
+            EXPECT_TRUE(agrees(emitter.Evaluate(m, n), before + P * terms, scale)) << "row " << n << ", column " << m;
+        }
+}
+
 void make_d_equal_c(Basic_Sfuncs& store) {
     for (int i = 0; i < Basic_Sfuncs::vectors; ++i)
         for (int j = 0; j < Basic_Sfuncs::vectors; ++j) store.D[i][j] = store.C[i][j];
+}
+
+GroupEntries group_entries(int z) { return z == 3 ? GroupEntries{3, 5, 7} : GroupEntries{z, z + 1, z + 2}; }
+
+std::vector<EntryCase> z_group(int z, ZFormula member) {
+    const auto zboson = [member](const Point& p) { return member(p, {p.c(0), p.c(1), p.c(2), p.c(3)}); };
+    const auto photon = [member](const Point& p) { return member(p, {p.c(4), p.c(4), p.c(5), p.c(5)}); };
+    const GroupEntries g = group_entries(z);
+    return {
+        {g.zboson, zboson},
+        {g.photon, photon},
+        {g.sum, [zboson, photon](const Point& p) { return zboson(p) * p.answers[0] + photon(p) * p.answers[1]; }},
+    };
 }
 
 std::vector<EntryCase> propagator_entries(int p0, int p1) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,7 +62,8 @@ struct PcalcLog {
     std::vector<std::pair<int, int>> calls;
 };
 // Makes the store's propagator log every call and answer answers[i % size]
-// for its i-th call since the last reset of the log (calls.clear()).
+// for its i-th call since the last reset of the log (calls.clear()); with no
+// answers it answers 0, as the store's own propagator does until it is set.
 void record_and_answer(Basic_Sfuncs& store, PcalcLog& log, std::vector<Complex> answers);
 
 // The five parts of a process object through which it may be deleted.
@@ -73,9 +75,15 @@ void delete_through(Values* object, Base part);
 // Both columns of all 32 rows, evaluated in order.
 std::vector<Complex> all_columns(Values& object);
 
+// The same bits in both parts: signed zeros and NaN payloads count.
+bool same_bits(Complex a, Complex b);
+
 // |got - want| within 1e-12 of the largest of 1, |want| and scale; scale is
 // the size of the summands behind want, where they cancel.
 testing::AssertionResult agrees(Complex got, Complex want, double scale = 0.);
+
+// z · z.
+inline Complex sq(Complex z) { return z * z; }
 
 // The helicity label of particle k in row n: bit k of n.
 int label(int n, int k);
@@ -123,6 +131,8 @@ struct Point {
 
     Complex A(int i) const { return store.A[i]; }
     Complex B(int i) const { return store.B[i]; }
+    // B-tilde: table B with element 0 negated, as the Z- and X-function forms read it.
+    Complex Bt(int i) const { return i == 0 ? -store.B[0] : store.B[i]; }
     Complex C(int i, int j) const { return store.C[i][j]; }
     Complex D(int i, int j) const { return store.D[i][j]; }
     Complex c(int k) const { return couplings[k]; }
@@ -143,6 +153,36 @@ void set_table(Values& object, const std::vector<Complex>& table);
 std::vector<Complex> set_table(Values& object, int size, const std::function<Complex(int)>& value);
 // all_columns with every row rebuilt from what the term table holds now.
 std::vector<Complex> rebuilt_columns(Values& object);
+// Graph columns as (row, column) pairs.
+using ColumnSet = std::set<std::pair<int, int>>;
+// Entry by entry: the columns that change when that entry of a random term
+// table changes and every row is rebuilt.
+std::vector<ColumnSet> columns_reached(Values& object, int size, unsigned seed);
+
+// The rows of an entry's Reach name column 0, column 1 or both of them.
+enum ReadIn { in_column0 = 1, in_column1 = 2, in_both = 3 };
+struct Reach {
+    int entry;
+    ReadIn columns;
+    std::vector<int> rows;
+};
+// Entry by entry, the columns that the list says read it; none for an entry
+// the list does not name.
+std::vector<ColumnSet> columns_reading(int size, const std::vector<Reach>& reads);
+
+// A row term that a gluon-emitter variant adds to a column of its plain
+// shape: sign · T[boson] · T[x] in row `row`, column `column`, numbered as
+// the variant's entries.
+struct AddedTerm {
+    int row, column, sign, boson, x;
+};
+// Every column of the variant against the same column of a plain object
+// calculated at the same inputs: they differ by P_c times the signed sum of
+// the column's added terms, read from the variant's term table, whose quark
+// propagator entries are p0 and p1.
+void expect_plain_columns_plus_added_terms(Values& plain, Values& emitter, int p0, int p1,
+                                           const std::vector<AddedTerm>& added);
+
 // Table D made equal to table C, element for element.
 void make_d_equal_c(Basic_Sfuncs& store);
 
@@ -152,6 +192,25 @@ struct EntryCase {
     int entry;
     Formula value;
 };
+// The couplings a Z-function member is written with: the Z-boson member
+// reads c0 to c3, its photon member c4 in place of c0 and c1 and c5 in place
+// of c2 and c3.
+struct ZCouplings {
+    Complex c0, c1, c2, c3;
+};
+using ZFormula = std::function<Complex(const Point&, const ZCouplings&)>;
+
+// The entries of the Z-function group whose Z-boson member is z: the photon
+// member and the boson sum follow it, z + 1 and z + 2, except in the group
+// that opens every table, T3, PZ = T4, T5, PA = T6, T7.
+struct GroupEntries {
+    int zboson, photon, sum;
+};
+GroupEntries group_entries(int z);
+// A Z-function group from the formula of its members, with its boson sum
+// T[zboson]·PZ + T[photon]·PA.
+std::vector<EntryCase> z_group(int z, ZFormula member);
+
 // The propagator entries: PZ at 4, PA at 6, P0 and P1 at the given entries.
 std::vector<EntryCase> propagator_entries(int p0, int p1);
 // The lists one after the other.
