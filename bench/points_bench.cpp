@@ -155,7 +155,6 @@ std::vector<std::string> supported_instruction_sets() {
     __builtin_cpu_init();
     std::vector<std::string> out = {"baseline"};
     if (__builtin_cpu_supports("x86-64-v3")) out.push_back("x86-64-v3");
-    if (__builtin_cpu_supports("x86-64-v4")) out.push_back("x86-64-v4");
     return out;
 }
 
@@ -192,7 +191,7 @@ int usage(std::FILE* out, int status) {
     std::fprintf(out,
                  "usage: [WEXMIR_ISA=SET] wexmir_bench [--rounds N] [--min-time SECONDS] [--benchmark_filter=REGEX]\n"
                  "       wexmir_bench --instruction-sets\n"
-                 "  WEXMIR_ISA          the instruction set the library runs: baseline, x86-64-v3 or x86-64-v4;\n"
+                 "  WEXMIR_ISA          the instruction set the library runs: baseline or x86-64-v3;\n"
                  "                      unset, the library chooses (the table says \"default\")\n"
                  "  --rounds N          rounds of measurements, the median taken over them (default 5)\n"
                  "  --min-time SECONDS  least time of each run (default 0.03)\n"

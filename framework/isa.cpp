@@ -51,16 +51,15 @@ int requested() noexcept {
     if (!found || length >= static_cast<int>(sizeof value)) return 0;
     if (equal(value, "baseline")) return 1;
     if (equal(value, "x86-64-v3")) return 3;
-    if (equal(value, "x86-64-v4")) return 4;
     return 0;
 }
 
 Isa decide() noexcept {
     __builtin_cpu_init();
-    const int supported = __builtin_cpu_supports("x86-64-v4") ? 4 : __builtin_cpu_supports("x86-64-v3") ? 3 : 1;
+    const int supported = __builtin_cpu_supports("x86-64-v3") ? 3 : 1;
     const int request = requested();
     const int level = request != 0 && request < supported ? request : supported;
-    return level == 4 ? Isa::x86_64_v4 : level == 3 ? Isa::x86_64_v3 : Isa::baseline;
+    return level == 3 ? Isa::x86_64_v3 : Isa::baseline;
 }
 
 }  // namespace

@@ -72,7 +72,7 @@
 // Resolvers run before the library is relocated, so the unit that holds them
 // is built without instrumentation.  At global scope.
 #define WEXMIR_VARIANTS(...) \
-    &WEXMIR::baseline::Kernels::__VA_ARGS__, &WEXMIR::x86_64_v3::Kernels::__VA_ARGS__, &WEXMIR::x86_64_v4::Kernels::__VA_ARGS__
+    &WEXMIR::baseline::Kernels::__VA_ARGS__, &WEXMIR::x86_64_v3::Kernels::__VA_ARGS__
 #define WEXMIR_RESOLVE_ROW(NAME, n)                                                              \
     extern "C" {                                                                                 \
     static void (*wexmir_resolve_##NAME##_M##n())(WEXMIR::NAME*) {                               \

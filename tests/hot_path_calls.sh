@@ -16,7 +16,7 @@ awk '
     # The rarely taken paths of a function may be split off into a part of their own.
     part = sub(/ \[clone \.cold\]$/, "", name)
     kind = ""
-    kernel = "WEXMIR::(baseline|x86_64_v3|x86_64_v4)::Kernels::"
+    kernel = "WEXMIR::(baseline|x86_64_v3)::Kernels::"
     class = "WEXMIR::V2_3__[A-Za-z0-9_]+"
     if (name ~ ("^void " kernel "calculate<" class ">\\(" class "\\*\\)$")) kind = "calculate"
     else if (name ~ ("^void " kernel "row<" class ", [0-9]+>\\(" class "\\*\\)$")) kind = "builder"
@@ -38,8 +38,8 @@ awk '
       if (pcalc[f] + 0 != want || other[f] + 0 != 0) { printf "unexpected calls in %s: Pcalc %d, other %d\n", f, pcalc[f], other[f]; bad = 1 }
     }
     printf "checked %d Calculate, %d Evaluate and %d row builders\n", count["calculate"], count["evaluate"], count["builder"]
-    if (count["calculate"] != 3 * 48 || count["evaluate"] != 3 * 48 || count["builder"] != 3 * 48 * 32) {
-      print "expected 48 classes on 3 instruction sets"; bad = 1
+    if (count["calculate"] != 2 * 48 || count["evaluate"] != 2 * 48 || count["builder"] != 2 * 48 * 32) {
+      print "expected 48 classes on 2 instruction sets"; bad = 1
     }
     exit bad
   }' "$listing" || bad=1

@@ -26,7 +26,6 @@ std::vector<std::string> supported() {
     __builtin_cpu_init();
     std::vector<std::string> names = {"baseline"};
     if (__builtin_cpu_supports("x86-64-v3")) names.push_back("x86-64-v3");
-    if (__builtin_cpu_supports("x86-64-v4")) names.push_back("x86-64-v4");
     return names;
 }
 
