@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/subject.h"
+#include "host/standin/instruction_sets.h"
 
 namespace {
 
@@ -150,14 +151,6 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
 }
 
-// The instruction sets this CPU runs, in the names WEXMIR_ISA takes.
-std::vector<std::string> supported_instruction_sets() {
-    __builtin_cpu_init();
-    std::vector<std::string> out = {"baseline"};
-    if (__builtin_cpu_supports("x86-64-v3")) out.push_back("x86-64-v3");
-    return out;
-}
-
 // The instruction set the run measures: the one WEXMIR_ISA pins, or
 // "default", the library's own choice, when it is unset.
 std::string instruction_set() {
@@ -208,7 +201,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--instruction-sets") {
-            const auto sets = supported_instruction_sets();
+            const auto sets = WEXMIR::standin::instruction_sets();
             for (std::size_t k = 0; k < sets.size(); ++k) std::printf("%s%s", k ? " " : "", sets[k].c_str());
             std::printf("\n");
             return 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "host/standin/instruction_sets.h"
 #include "tests/support/digest.h"
 #include "tests/support/shapes.h"
 #include "tests/support/support.h"
@@ -21,18 +22,10 @@ namespace {
 using namespace wexmir::test;
 
 
-// The instruction sets the CPU supports, in the names WEXMIR_ISA takes.
-std::vector<std::string> supported() {
-    __builtin_cpu_init();
-    std::vector<std::string> names = {"baseline"};
-    if (__builtin_cpu_supports("x86-64-v3")) names.push_back("x86-64-v3");
-    return names;
-}
-
 // The variant this process should run: the setting where the CPU supports
 // it, else the best the CPU supports.
 std::string expected_variant() {
-    const std::vector<std::string> cpu = supported();
+    const std::vector<std::string> cpu = WEXMIR::standin::instruction_sets();
     const char* setting = std::getenv("WEXMIR_ISA");
     for (const std::string& name : cpu)
         if (setting && name == setting) return name;
@@ -102,7 +95,7 @@ TEST(InstructionSet, EveryHotPathMemberIsBoundToTheVariantTheCpuAndTheSettingCal
 
 TEST(InstructionSet, EveryVariantGivesTheSameBits) {
     const std::string here = digest();
-    for (const std::string& isa : supported()) {
+    for (const std::string& isa : WEXMIR::standin::instruction_sets()) {
         const std::string command = "WEXMIR_ISA=" + isa + " '" WEXMIR_DIGEST_PROGRAM "'";
         FILE* pipe = popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
