@@ -1,7 +1,11 @@
 #include "demo/report.h"
 
+#include "host/standin/instruction_sets.h"
+
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace wexmir::demo {
@@ -66,6 +70,14 @@ std::string format_complex(WEXMIR::Complex z) {
 
 void show_library(const Library& library) {
     std::printf("Loaded %s with dlopen.\n", library.file().c_str());
+    // The library picks its code when it is loaded: the best this CPU runs,
+    // or the one WEXMIR_ISA names where the CPU runs it.
+    std::string sets;
+    for (const std::string& set : WEXMIR::standin::instruction_sets()) sets += (sets.empty() ? "" : ", ") + set;
+    const char* pinned = std::getenv("WEXMIR_ISA");
+    std::printf("It runs its %s code (this CPU runs %s; WEXMIR_ISA %s%s).\n",
+                WEXMIR::standin::instruction_set_in_use().c_str(), sets.c_str(), pinned ? "= " : "unset",
+                pinned ? pinned : "");
     std::printf("Found %d of the %zu Getter_ factories of the catalogue with dlsym.\n", library.factories_found(),
                 classes().size());
     if (library.factories_found() == 0) return;

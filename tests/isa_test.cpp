@@ -21,17 +21,6 @@ namespace {
 
 using namespace wexmir::test;
 
-
-// The variant this process should run: the setting where the CPU supports
-// it, else the best the CPU supports.
-std::string expected_variant() {
-    const std::vector<std::string> cpu = WEXMIR::standin::instruction_sets();
-    const char* setting = std::getenv("WEXMIR_ISA");
-    for (const std::string& name : cpu)
-        if (setting && name == setting) return name;
-    return cpu.back();
-}
-
 std::string namespace_of(const std::string& isa) {
     std::string ns = isa;
     for (char& c : ns)
@@ -65,7 +54,7 @@ std::string mangled_member(const std::string& class_name, const std::string& mem
 TEST(InstructionSet, EveryHotPathMemberIsBoundToTheVariantTheCpuAndTheSettingCallFor) {
     const std::map<std::uintptr_t, std::string> names = functions_by_offset();
     ASSERT_FALSE(names.empty()) << "nm found no functions";
-    const std::string ns = "WEXMIR::" + namespace_of(expected_variant()) + "::Kernels::";
+    const std::string ns = "WEXMIR::" + namespace_of(WEXMIR::standin::instruction_set_in_use()) + "::Kernels::";
     int checked = 0;
     for (const Class& c : classes()) {
         const std::string& name = c.name;

@@ -11,4 +11,8 @@ namespace WEXMIR::standin {
 // it selects by itself last.
 std::vector<std::string> instruction_sets();
 
+// The one the library runs in this process: the one WEXMIR_ISA names where
+// it is among them, else the last.
+std::string instruction_set_in_use();
+
 }  // namespace WEXMIR::standin
