@@ -29,8 +29,9 @@ WEXMIR_INLINE Complex Kernels::evaluate_with(Process* self, int m, int n) {
     if (column > 1u || number > 31u) return Complex(0., 0.);
     Complex* const row = self->rows_[number];
     // Rows are built once per point and read many times: the build is the
-    // rare path.
-    if (__builtin_expect(self->row_flags_[number] == 0, 0)) {
+    // rare path.  A flag is 0 or 1; testing for 1 compares the flag in
+    // memory with one instruction.
+    if (__builtin_expect(self->row_flags_[number] != 1, 0)) {
         // The rare path works from its own copy of the row number: the
         // compiler can then neither keep the flag's address on the common
         // path nor repeat the range check before the jump table, which the
