@@ -1,15 +1,18 @@
 // Turns a shape's tables into its Calculate() and its row builders.
 //
 // Calculate(): the flag reset, then every listed entry once, in the listed
-// (ascending) order.  The entries between two Pcalc calls form a stretch:
-// they are computed from the host's tables into locals and stored into the
-// term table just before the next call, so that every entry computed before
-// a call is in the table when the call happens, and every entry after it
-// reads the store afresh.  Within a stretch nothing stored can alias the
-// host's tables, which lets the compiler read each table element once.
+// (ascending) order.  The entries between two Pcalc calls form a stretch.
+// A stretch begins by reading the inputs many of its entries share
+// (forms::Inputs); each entry is then stored into the term table as soon as
+// it is formed, so that every entry computed before a call is in the table
+// when the call happens, and every stretch after a call reads the store
+// afresh.  A Z-boson member and its photon member are formed together when
+// no call comes between them; boson sums take both from locals.
 //
 // Row builders: a one-term column is ((±P_c)·X)·B, a two-term column is
-// P_c·(±B1·X1 ± B2·X2); an unwritten column is left alone.
+// P_c·(±B1·X1 ± B2·X2); an unwritten column is left alone.  Where both
+// columns of a row are written they are built side by side, lane for lane
+// in that same order, so each column is what it would be on its own.
 #pragma once
 
 #include <array>
