@@ -308,6 +308,37 @@ TEST_P(EveryClass, ReadsTheTablesAfreshAfterEveryPcalcCall) {
     }
 }
 
+// Entries computed after a Pcalc call see the couplings as the call left them.
+TEST_P(EveryClass, ReadsTheCouplingsAfreshAfterEveryPcalcCall) {
+    const Class& c = GetParam();
+    const Shape& s = *c.shape;
+    const int at[4] = {4, 6, s.p0, s.p1};
+    Point old_couplings(12, answers), new_couplings(12, answers);
+    new_couplings.couplings = random_couplings(13);
+    auto before = calculated(c.name, old_couplings), after = calculated(c.name, new_couplings);
+    ASSERT_TRUE(before && after);
+    const auto t_old = entries(*before, s.size), t_new = entries(*after, s.size);
+    for (int call = 0; call < 4; ++call) {
+        Point point(12, answers);
+        auto object = point.object(c.name);
+        ASSERT_TRUE(object);
+        std::vector<Complex> changed = new_couplings.couplings;
+        int calls = 0;
+        point.store.propagator = [&](int, int) {
+            if (calls == call) object->SetCouplFlav(changed);  // the host sets new couplings mid-pass
+            return answers[calls++ % 4];
+        };
+        object->Calculate();
+        const auto t = entries(*object, s.size);
+        for (int k = 3; k < s.size; ++k) {
+            Complex expected = k > at[call] ? t_new[k] : t_old[k];
+            if (call == 1 && k == 7) expected = t_old[7];  // both members precede the call
+            if (call == 0 && k == 7) expected = plus(times(t_old[3], t[4]), times(t_new[5], t[6]));
+            EXPECT_TRUE(same_bits(t[k], expected)) << "new couplings at call " << call + 1 << ", entry " << k;
+        }
+    }
+}
+
 TEST_P(EveryClass, PassesAPcalcExceptionThroughAndRecovers) {
     const Class& c = GetParam();
     const Shape& s = *c.shape;
