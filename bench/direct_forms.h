@@ -42,12 +42,12 @@ struct Direct {
         return (f.hl == 0 ? -2.0 : 2.0) * (in.A(l) * cl * bracket);
     }
 
-    template <ZForm f, class Num>
-    WEXMIR_INLINE static forms::Members<Num> z_members(const forms::Inputs<Num>& in) {
+    template <ZForm f, bool photon, class Num>
+    WEXMIR_INLINE static Num z_function(const forms::Inputs<Num>& in) {
         if constexpr (f.flip)
-            return {flip_z<f, false>(in), flip_z<f, true>(in)};
+            return flip_z<f, photon>(in);
         else
-            return {straight_z<f, false>(in), straight_z<f, true>(in)};
+            return straight_z<f, photon>(in);
     }
 
     // XS(p, v, r; F) = c6·(A[p]·A[r]·B[v]² + A[v]²·B~[p]·B~[r] + F[p][v]·G[v][r]);

@@ -34,12 +34,6 @@ private:
         (entry<table[I]>(f), ...);
     }
 
-    static constexpr shape::ZForm member_form(int k) {
-        for (const shape::Entry& e : table)
-            if (e.index == k) return e.z;
-        return {};
-    }
-
     template <shape::Entry e>
     static void entry(const CalculateFrame& f) {
         using shape::Kind;
@@ -51,10 +45,9 @@ private:
         } else {
             const forms::Inputs<Complex> in(f.store, f.couplings);
             if constexpr (e.kind == Kind::zboson_member)
-                t[e.index] = e.z.flip ? Direct::flip_z<e.z, false>(in) : Direct::straight_z<e.z, false>(in);
+                t[e.index] = Direct::z_function<e.z, false>(in);
             else if constexpr (e.kind == Kind::photon_member)
-                t[e.index] = member_form(e.member).flip ? Direct::flip_z<member_form(e.member), true>(in)
-                                                        : Direct::straight_z<member_form(e.member), true>(in);
+                t[e.index] = Direct::z_function<shape::detail::at<Shape>(e.member).z, true>(in);
             else
                 t[e.index] = Direct::x_function<e.x>(in);
         }

@@ -42,9 +42,7 @@ struct CalculateFrame {
     int* row_flags;
 };
 
-// Forms: how the entries are formed from their inputs (forms::Grouped, the
-// library's; the benchmark has its own, written entry by entry).
-template <class Shape, class Num = Plain, class Forms = forms::Grouped>
+template <class Shape, class Num = Plain>
 struct Engine {
     static_assert(shape::well_formed<Shape>(), "the shape's tables break a rule every shape obeys");
     static constexpr const auto& table = Shape::terms;
@@ -93,9 +91,7 @@ private:
         return s;
     }
     static constexpr std::size_t position_of(int k) {
-        for (std::size_t i = 0; i < count; ++i)
-            if (table[i].index == k) return i;
-        return count;
+        return static_cast<std::size_t>(shape::detail::position<Shape>(k));
     }
     // A photon member is formed with its Z-boson member when no Pcalc call
     // comes between them.
@@ -140,26 +136,21 @@ private:
     WEXMIR_INLINE static void step(const CalculateFrame& f, const forms::Inputs<Num>& in, Num* local) {
         using shape::Kind;
         if constexpr (e.kind == Kind::zboson_member) {
-            const forms::Members<Num> both = Forms::template z_members<e.z>(in);
+            const forms::Members<Num> both = forms::z_members<e.z>(in);
             local[e.index] = both.zboson;
             constexpr int photon = photon_of(e.index);
             if constexpr (formed_with_member(table[position_of(photon)])) local[photon] = both.photon;
         } else if constexpr (e.kind == Kind::photon_member) {
-            if constexpr (!formed_with_member(e)) local[e.index] = Forms::template z_members<member_form(e.member)>(in).photon;
+            if constexpr (!formed_with_member(e)) local[e.index] = forms::z_members<shape::detail::at<Shape>(e.member).z>(in).photon;
         } else if constexpr (e.kind == Kind::boson_sum) {
             const Duo<Num> products = pair(local[e.member], local[e.partner]) * pair(local[4], local[6]);
             local[e.index] = first(products) + second(products);
         } else {
-            local[e.index] = Forms::template x_function<e.x>(in);
+            local[e.index] = forms::x_function<e.x>(in);
         }
         f.terms[e.index] = store(local[e.index]);
     }
 
-    static constexpr shape::ZForm member_form(int k) {
-        for (const shape::Entry& e : table)
-            if (e.index == k) return e.z;
-        return {};
-    }
 
     using Pair = Duo<Num>;
 

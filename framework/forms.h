@@ -137,18 +137,6 @@ WEXMIR_INLINE Num x_function(const Inputs<Num>& in) {
     }
 }
 
-// These forms, as the engine takes them.
-struct Grouped {
-    template <ZForm f, class Num>
-    WEXMIR_INLINE static Members<Num> z_members(const Inputs<Num>& in) {
-        return forms::z_members<f>(in);
-    }
-    template <XForm f, class Num>
-    WEXMIR_INLINE static Num x_function(const Inputs<Num>& in) {
-        return forms::x_function<f>(in);
-    }
-};
-
 }  // namespace forms
 }  // namespace WEXMIR_KERNEL_ISA
 }  // namespace WEXMIR

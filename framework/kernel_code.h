@@ -14,17 +14,17 @@ namespace WEXMIR::WEXMIR_KERNEL_ISA {
 // The arithmetic type of the library's code.
 using KernelNum = Packed;
 
-template <class Num, class Forms, class Process>
-WEXMIR_INLINE void Kernels::calculate_with(Process* self) {
-    Engine<typename Process::Shape, Num, Forms>::calculate(
+template <class Process>
+void Kernels::calculate(Process* self) {
+    Engine<typename Process::Shape, KernelNum>::calculate(
         {*self, self->BS, self->terms_, self->flavours_, self->couplings_, self->row_flags_});
 }
 
 // A row is built on its first evaluation after Calculate(); out-of-range
 // columns and rows read 0 and touch nothing.
-template <class Num, class Process>
-WEXMIR_INLINE Complex Kernels::evaluate_with(Process* self, int m, int n) {
-    using Code = Engine<typename Process::Shape, Num>;
+template <class Process>
+Complex Kernels::evaluate(Process* self, int m, int n) {
+    using Code = Engine<typename Process::Shape, KernelNum>;
     const unsigned column = static_cast<unsigned>(m), number = static_cast<unsigned>(n);
     if (column > 1u || number > 31u) return Complex(0., 0.);
     Complex* const row = self->rows_[number];
@@ -54,24 +54,9 @@ WEXMIR_INLINE Complex Kernels::evaluate_with(Process* self, int m, int n) {
     return row[column];
 }
 
-template <class Num, int n, class Process>
-WEXMIR_INLINE void Kernels::row_with(Process* self) {
-    Engine<typename Process::Shape, Num>::template row<n>(self->terms_, self->rows_[n]);
-}
-
-template <class Process>
-void Kernels::calculate(Process* self) {
-    calculate_with<KernelNum, forms::Grouped>(self);
-}
-
-template <class Process>
-Complex Kernels::evaluate(Process* self, int m, int n) {
-    return evaluate_with<KernelNum>(self, m, n);
-}
-
 template <class Process, int n>
 void Kernels::row(Process* self) {
-    row_with<KernelNum, n>(self);
+    Engine<typename Process::Shape, KernelNum>::template row<n>(self->terms_, self->rows_[n]);
 }
 
 }  // namespace WEXMIR::WEXMIR_KERNEL_ISA

@@ -17,26 +17,16 @@
     X(0) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) \
     X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31)
 
-// The members with the instruction set's arithmetic type and the library's
-// forms, and the same code with any arithmetic type Num and forms (the
-// benchmark's default-product baseline).
-#define WEXMIR_DECLARE_KERNELS(ISA)                          \
-    namespace WEXMIR::ISA {                                  \
-    struct Kernels {                                         \
-        template <class Process>                             \
-        static void calculate(Process* self);               \
-        template <class Process>                             \
+#define WEXMIR_DECLARE_KERNELS(ISA)                           \
+    namespace WEXMIR::ISA {                                   \
+    struct Kernels {                                          \
+        template <class Process>                              \
+        static void calculate(Process* self);                \
+        template <class Process>                              \
         static Complex evaluate(Process* self, int m, int n); \
-        template <class Process, int n>                      \
-        static void row(Process* self);                      \
-                                                             \
-        template <class Num, class Forms, class Process>     \
-        static void calculate_with(Process* self);          \
-        template <class Num, class Process>                  \
-        static Complex evaluate_with(Process* self, int m, int n); \
-        template <class Num, int n, class Process>           \
-        static void row_with(Process* self);                 \
-    };                                                       \
+        template <class Process, int n>                       \
+        static void row(Process* self);                       \
+    };                                                        \
     }
 WEXMIR_FOR_EACH_ISA(WEXMIR_DECLARE_KERNELS)
 #undef WEXMIR_DECLARE_KERNELS
